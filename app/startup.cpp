@@ -1,0 +1,76 @@
+#include "app/startup.h"
+
+#include "app/error_report.h"
+#include "app/guarded_application.h"
+#include "app/process_exit.h"
+#include "app/tapplication.h"
+#include "calc/number_format.h"
+#include "core/app_title.h"
+#include "core/debug_log.h"
+#include "core/fp_mode.h"
+#include "toolkit/tform.h"
+#include "ui/tform1.h"
+
+#include <QMessageBox>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rose {
+namespace {
+
+TForm1 *Form1 = nullptr;
+
+void openDebugLog(int argc, char **argv) {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::string variable = debugLogVariable(titleFromExecutablePath(executablePath()));
+    debugLog().setFileName(debugLogFileName(arguments, std::getenv(variable.c_str())));
+}
+
+void reportUnopenableLog() {
+    const std::string &failure = debugLog().openFailure();
+    if (!failure.empty() && QApplication::instance())
+        QMessageBox::critical(nullptr, QStringLiteral("Error"),
+                              QStringLiteral("Cannot open file: ") +
+                                  QString::fromStdString(failure));
+}
+
+} // namespace
+
+int runProgram(int argc, char **argv) {
+    setFloatingPointMode();
+
+    // Process-wide services, in an order that every later one can rely on.
+    initNumberFormatSettings();
+    openDebugLog(argc, argv);
+    addShutdownStep([] { debugLog().close(); });
+
+    auto application = std::make_unique<TApplication>();
+    addShutdownStep([&application] { application.reset(); });
+
+    // The toolkit sees no arguments of ours: only --debug-log= means anything.
+    static int qtArgc = 1;
+    static char *qtArgv[] = {argv[0], nullptr};
+    auto binding = std::make_unique<GuardedApplication>(qtArgc, qtArgv);
+    addShutdownStep([&binding] { binding.reset(); });
+    addShutdownStep(reportUnopenableLog);
+    addShutdownStep([] {
+        if (Application)
+            Application->destroyComponents();
+    });
+
+    try {
+        RequireDerivedFormResource = true;
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (...) {
+        handleTopLevelException();
+    }
+    runShutdown();
+    return 0;
+}
+
+} // namespace rose

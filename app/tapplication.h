@@ -1,0 +1,85 @@
+// The application object: owns the main window, runs the event loop and
+// reports every error that escapes an event handler.
+#pragma once
+
+#include "toolkit/host.h"
+#include "toolkit/tform.h"
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace rose {
+
+class Exception;
+
+class TApplication : public QObject, public TFormHost {
+    Q_OBJECT
+public:
+    using ExceptionEvent = std::function<void(QObject *sender, const Exception &error)>;
+
+    TApplication();
+    ~TApplication() override;
+
+    // The system's own start-up calls these, in this order.
+    void Initialize();
+    template <typename T> void CreateForm(T *&variable);
+    void Run();
+
+    void HandleMessage();
+    void Terminate();
+    // The explicit title, else the executable's file name without folder and extension.
+    QString applicationTitle() const;
+
+    // Error report.
+    void handleException(QObject *sender) override;
+    void ShowException(const Exception &error);
+
+    // Destroys the components the application owns, newest first.
+    void destroyComponents();
+
+    TForm *mainForm() const override { return MainForm; }
+    void terminate() override { Terminate(); }
+
+    QString Title;
+    TForm *MainForm = nullptr;
+    TForm *FormBeingCreated = nullptr;
+    bool Terminated = false;
+    bool Initialized = false;
+    bool StopOnException = false;
+    int IdleLock = 0;
+    bool HandlingException = false;
+    bool ErrorReportsOff = false;
+    ExceptionEvent OnException;
+    std::vector<ExceptionEvent> ExceptionHandlers;
+    Qt::LayoutDirection BiDiMode = Qt::LeftToRight;
+    QIcon Icon;
+
+private:
+    void createFormImpl(std::unique_ptr<TForm> form, TForm *&variable);
+    void idle();
+    void reportException(QObject *sender, const Exception *error, const char *strangeWhat);
+    std::vector<std::unique_ptr<TForm>> components_;
+};
+
+// The one application object of the process, while it exists.
+extern TApplication *Application;
+
+template <typename T> void TApplication::CreateForm(T *&variable) {
+    auto form = std::make_unique<T>();
+    variable = form.get();
+    TForm *base = variable;
+    try {
+        createFormImpl(std::move(form), base);
+    } catch (...) {
+        variable = nullptr;
+        throw;
+    }
+}
+
+} // namespace rose

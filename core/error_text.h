@@ -1,0 +1,21 @@
+// The texts of the unhandled-error report.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rose {
+
+// True when `text` holds a lead byte 0xC0..0xF7 that lacks the continuation
+// bytes it announces. Lone continuation bytes and 0xF8..0xFF pass.
+bool hasInvalidUtf8(std::string_view text);
+
+// The message as the dialog shows it: taken as Windows-1250 text when it is
+// not valid UTF-8, and ended with "." unless empty or already so ended.
+std::string prepareErrorMessage(std::string_view message);
+
+// The dialog's text: the prepared message, two carriage returns, and the two
+// sentences that offer the choice, separated by one carriage return.
+std::string errorDialogText(std::string_view preparedMessage);
+
+} // namespace rose

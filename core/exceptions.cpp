@@ -1,0 +1,10 @@
+#include "core/exceptions.h"
+
+#include <utility>
+
+namespace rose {
+
+Exception::Exception(std::string message)
+    : message_(std::move(message)), trace_(StackTrace::capture(1)) {}
+
+} // namespace rose

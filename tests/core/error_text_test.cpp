@@ -1,0 +1,48 @@
+#include "core/error_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MessageCase {
+    const char *message;
+    const char *prepared;
+};
+
+class PrepareMessage : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(PrepareMessage, EndsWithFullStopAndIsUtf8) {
+    EXPECT_EQ(rose::prepareErrorMessage(GetParam().message), GetParam().prepared);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, PrepareMessage,
+    testing::Values(MessageCase{"", ""}, MessageCase{"Already.", "Already."},
+                    MessageCase{"\"abc\" is an invalid float", "\"abc\" is an invalid float."},
+                    MessageCase{"\"\" is an invalid float", "\"\" is an invalid float."},
+                    MessageCase{"Floating point overflow", "Floating point overflow."},
+                    // Valid UTF-8 stays as it is.
+                    MessageCase{"dĺžka", "dĺžka."},
+                    // A lead byte without its continuation is taken as Windows-1250.
+                    MessageCase{"\xE1"
+                                "b",
+                                "áb."},
+                    MessageCase{"x\xC3", "xĂ."}, MessageCase{"\xF0\x9F\x98", "đź\u0098."},
+                    // Lone continuation bytes and 0xF8..0xFF are accepted as they are.
+                    MessageCase{"a\x80z", "a\x80z."}, MessageCase{"\xFF", "\xFF."}));
+
+TEST(ErrorDialogText, JoinsMessageAndTheTwoSentences) {
+    EXPECT_EQ(rose::errorDialogText("\"abc\" is an invalid float."),
+              "\"abc\" is an invalid float.\r\rPress OK to ignore and risk data corruption.\r"
+              "Press Cancel to kill the program.");
+    EXPECT_EQ(
+        rose::errorDialogText(""),
+        "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.");
+}
+
+TEST(ErrorDialogText, NeverTreatsTheMessageAsAFormat) {
+    const std::string text = rose::errorDialogText("%s%n%x{}{0}");
+    EXPECT_EQ(text.substr(0, 11), "%s%n%x{}{0}");
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// Focus and keys: tab order, arrows, Enter and Space on the button, the field's select-all rules.
+#include "ui/tform1.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace rose;
+
+class FormKeysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        form_->create();
+        activations_ = 0;
+        form_->Button1->setOnClick([this](QObject *sender) {
+            QCOMPARE(sender, static_cast<QObject *>(form_->Button1));
+            ++activations_;
+        });
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void initialFocusIsTheDefaultButton() {
+        QCOMPARE(QApplication::focusWidget(), form_->Button1);
+        QVERIFY(form_->Button1->isDefault());
+        QCOMPARE(form_->Edit1->text(), QString());
+    }
+
+    void keys_data() {
+        QTest::addColumn<bool>("startInField");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("endInField");
+        QTest::addColumn<int>("activations");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Tab from button") << false << int(Qt::Key_Tab) << none << true << 0;
+        QTest::newRow("Tab from field") << true << int(Qt::Key_Tab) << none << false << 0;
+        QTest::newRow("Shift+Tab from button")
+            << false << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << true << 0;
+        QTest::newRow("Shift+Tab from field")
+            << true << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << false << 0;
+        QTest::newRow("Right from button") << false << int(Qt::Key_Right) << none << true << 0;
+        QTest::newRow("Down from button") << false << int(Qt::Key_Down) << none << true << 0;
+        QTest::newRow("Left from button") << false << int(Qt::Key_Left) << none << true << 0;
+        QTest::newRow("Up from button") << false << int(Qt::Key_Up) << none << true << 0;
+        QTest::newRow("Left in field") << true << int(Qt::Key_Left) << none << true << 0;
+        QTest::newRow("Right in field") << true << int(Qt::Key_Right) << none << true << 0;
+        QTest::newRow("Up in field") << true << int(Qt::Key_Up) << none << true << 0;
+        QTest::newRow("Down in field") << true << int(Qt::Key_Down) << none << true << 0;
+        QTest::newRow("Enter on button") << false << int(Qt::Key_Return) << none << false << 1;
+        QTest::newRow("keypad Enter on button")
+            << false << int(Qt::Key_Enter) << none << false << 1;
+        QTest::newRow("Shift+Enter on button")
+            << false << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << 0;
+        QTest::newRow("Ctrl+Enter on button")
+            << false << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << 0;
+        QTest::newRow("Alt+Enter on button")
+            << false << int(Qt::Key_Return) << int(Qt::AltModifier) << false << 0;
+        QTest::newRow("Enter in field") << true << int(Qt::Key_Return) << none << true << 0;
+        QTest::newRow("Space on button") << false << int(Qt::Key_Space) << none << false << 1;
+        QTest::newRow("Space in field") << true << int(Qt::Key_Space) << none << true << 0;
+        QTest::newRow("Escape on button") << false << int(Qt::Key_Escape) << none << false << 0;
+        QTest::newRow("Escape in field") << true << int(Qt::Key_Escape) << none << true << 0;
+    }
+
+    void keys() {
+        QFETCH(bool, startInField);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, endInField);
+        QFETCH(int, activations);
+        if (startInField)
+            QTest::keyClick(form_.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(),
+                 startInField ? static_cast<QWidget *>(form_->Edit1) : form_->Button1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget(),
+                 endInField ? static_cast<QWidget *>(form_->Edit1) : form_->Button1);
+        QCOMPARE(activations_, activations);
+        QCOMPARE(form_->Button1->isDefault(), !endInField);
+    }
+
+    void mouseClickActivatesOnce() {
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(activations_, 1);
+        // Clicks on labels, the picture and the background do nothing.
+        QTest::mouseClick(form_->Label1, Qt::LeftButton);
+        QTest::mouseClick(form_->Image1, Qt::LeftButton);
+        QTest::mouseClick(form_.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(activations_, 1);
+        QCOMPARE(QApplication::focusWidget(), form_->Button1);
+    }
+
+    void tabbingIntoTheFieldSelectsAll() {
+        form_->Edit1->setText(QStringLiteral("12.5"));
+        QTest::keyClick(form_->Button1, Qt::Key_Tab);
+        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("12.5"));
+        // Typing replaces it.
+        QTest::keyClicks(form_->Edit1, QStringLiteral("20"));
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("20"));
+        // An arrow key from the button selects it too.
+        QTest::keyClick(form_->Edit1, Qt::Key_Tab);
+        QTest::keyClick(form_->Button1, Qt::Key_Left);
+        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("20"));
+    }
+
+    void enterReleasedInTheFieldSelectsAll() {
+        form_->Edit1->setText(QStringLiteral("abc"));
+        QTest::keyClick(form_->Button1, Qt::Key_Tab);
+        QTest::keyClick(form_->Edit1, Qt::Key_End);
+        QVERIFY(!form_->Edit1->hasSelectedText());
+        QTest::keyPress(form_->Edit1, Qt::Key_Return);
+        QVERIFY(!form_->Edit1->hasSelectedText());
+        QTest::keyRelease(form_->Edit1, Qt::Key_Return);
+        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("abc"));
+        QCOMPARE(activations_, 0);
+    }
+
+    void focusingClickSelectsAllOnReleaseLaterClicksPlaceTheCaret() {
+        form_->Edit1->setText(QStringLiteral("100.75"));
+        QTest::mousePress(form_->Edit1, Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+        QVERIFY(!form_->Edit1->hasSelectedText());
+        QTest::mouseRelease(form_->Edit1, Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("100.75"));
+        QTest::mouseClick(form_->Edit1, Qt::LeftButton, {}, QPoint(10, 5));
+        QVERIFY(!form_->Edit1->hasSelectedText());
+        QCOMPARE(activations_, 0);
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+    int activations_ = 0;
+};
+
+QTEST_MAIN(FormKeysTest)
+#include "form_keys_test.moc"

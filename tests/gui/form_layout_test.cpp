@@ -1,0 +1,153 @@
+// The exercise window as laid out: place, size, colours, labels, field, picture.
+#include "core/exceptions.h"
+#include "toolkit/jpeg_decoder.h"
+#include "ui/tform1.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace rose;
+
+// A form class of its own with no layout record.
+class TFormWithoutRecord : public TForm {
+    Q_OBJECT
+};
+
+class FormLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        RequireDerivedFormResource = true;
+        form_ = std::make_unique<TForm1>();
+        form_->create();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void windowPlaceSizeAndTitle() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Záhon"));
+        QCOMPARE(form_->pos(), QPoint(1126, 123));
+        QCOMPARE(form_->size(), QSize(763, 741));
+    }
+
+    void controlsStandWhereDesigned() {
+        QCOMPARE(form_->Label1->pos(), QPoint(168, 48));
+        QCOMPARE(form_->Label2->pos(), QPoint(32, 184));
+        QCOMPARE(form_->Label3->pos(), QPoint(216, 240));
+        QCOMPARE(form_->Label4->pos(), QPoint(184, 664));
+        QCOMPARE(form_->Button1->geometry(), QRect(320, 272, 112, 41));
+        QCOMPARE(form_->Image1->geometry(), QRect(88, 320, 592, 328));
+        const int fieldHeight = QFontMetrics(form_->Edit1->font()).height() + 8;
+        QCOMPARE(form_->Edit1->geometry(), QRect(600, 184, 80, fieldHeight));
+        QCOMPARE(form_->Edit1->font(), form_->font());
+    }
+
+    void captionsAndInitialState() {
+        QCOMPARE(form_->Label1->caption(), QStringLiteral("ZÁHON RUŽÍ"));
+        QCOMPARE(form_->Label2->caption(),
+                 QStringLiteral("Na oplotenie  záhonu ruží sme potrebovali spolu             m."));
+        QCOMPARE(form_->Label3->caption(), QStringLiteral("Aka dlhá je strana záhonu?"));
+        QCOMPARE(form_->Button1->text(), QStringLiteral("Výpočet"));
+        QCOMPARE(form_->Label4->caption(), QString());
+        QCOMPARE(form_->Label4->size(), QSize(1, 1));
+        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(form_->Label1->font().pixelSize(), 64);
+        QCOMPARE(form_->Label2->font().pixelSize(), 21);
+        QCOMPARE(form_->Button1->font().pixelSize(), 21);
+    }
+
+    void labelsFitTheirCaptionPlusOnePixel() {
+        for (TLabel *label : {form_->Label1, form_->Label2, form_->Label3}) {
+            const QFontMetrics metrics(label->font());
+            const QSize text = metrics.size(Qt::TextShowMnemonic, label->caption());
+            QCOMPARE(label->size(), QSize(text.width() + 1, text.height() + 1));
+        }
+    }
+
+    void resultLabelGrowsAndShrinksFromItsCorner() {
+        TLabel *label = form_->Label4;
+        label->setCaption(QStringLiteral("Strana záhonu ma dĺžku123456789012345m."));
+        const QSize wide = label->size();
+        label->setCaption(QStringLiteral("Strana záhonu ma dĺžku5m."));
+        QCOMPARE(label->pos(), QPoint(184, 664));
+        QVERIFY(label->width() < wide.width());
+        QCOMPARE(label->size(), label->measuredSize());
+        // Nothing of the longer text stays on the background.
+        QTest::qWait(20);
+        const QImage shot = form_->grab().toImage();
+        for (int x = label->geometry().right() + 2; x < 184 + wide.width(); ++x)
+            for (int y = 664; y < 664 + wide.height(); ++y)
+                QCOMPARE(shot.pixelColor(x, y), QColor(255, 0, 255));
+        label->setCaption(QString());
+        QCOMPARE(label->size(), QSize(1, 1));
+    }
+
+    void paintsMagentaWhiteTextAndThePhotograph() {
+        const QImage shot = form_->grab().toImage();
+        QCOMPARE(shot.pixelColor(5, 5), QColor(255, 0, 255));
+        QCOMPARE(shot.pixelColor(750, 700), QColor(255, 0, 255));
+        int white = 0;
+        const QRect title = form_->Label1->geometry();
+        for (int x = title.left(); x <= title.right(); ++x)
+            for (int y = title.top(); y <= title.bottom(); ++y)
+                white += shot.pixelColor(x, y) == QColor(255, 255, 255);
+        QVERIFY2(white > 500, qPrintable(QString::number(white)));
+
+        // The photograph is drawn unscaled from the control's corner.
+        QFile file(QStringLiteral(":/images/roses.jpg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage photo = decodeJpeg(file.readAll());
+        QCOMPARE(photo.size(), QSize(600, 399));
+        for (const QPoint p : {QPoint(0, 0), QPoint(300, 150), QPoint(591, 327)})
+            QCOMPARE(shot.pixel(QPoint(88, 320) + p), photo.pixel(p));
+        // Beyond the control's 592 x 328 pixels only the background shows.
+        QCOMPARE(shot.pixelColor(88 + 592, 330), QColor(255, 0, 255));
+        QCOMPARE(shot.pixelColor(100, 320 + 328), QColor(255, 0, 255));
+    }
+
+    void resizingMovesNothing() {
+        const QRect button = form_->Button1->geometry();
+        const QRect image = form_->Image1->geometry();
+        form_->resize(1200, 1000);
+        QTest::qWait(10);
+        QCOMPARE(form_->Button1->geometry(), button);
+        QCOMPARE(form_->Image1->geometry(), image);
+        QCOMPARE(form_->grab().toImage().pixelColor(1100, 900), QColor(255, 0, 255));
+        form_->resize(400, 300);
+        QCOMPARE(form_->Image1->geometry(), image);
+    }
+
+    void missingLayoutRecordIsAnError() {
+        TFormWithoutRecord orphan;
+        try {
+            orphan.create();
+            QFAIL("no error");
+        } catch (const EResNotFound &e) {
+            QCOMPARE(QString::fromStdString(e.message()),
+                     QStringLiteral("Form resource TFormWithoutRecord not found. For resourceless "
+                                    "forms CreateNew constructor must be used. See the global "
+                                    "variable RequireDerivedFormResource."));
+        }
+        RequireDerivedFormResource = false;
+        TFormWithoutRecord allowed;
+        allowed.create();
+        RequireDerivedFormResource = true;
+    }
+
+    void resultCaptionComesFromTheBoundHandler() {
+        form_->Edit1->setText(QStringLiteral("20"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(form_->Label4->caption(), QStringLiteral("Strana záhonu ma dĺžku5m."));
+        QCOMPARE(form_->Label4->pos(), QPoint(184, 664));
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(FormLayoutTest)
+#include "form_layout_test.moc"

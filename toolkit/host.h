@@ -1,0 +1,34 @@
+// What the component layer needs from the application object that hosts it.
+// The application installs itself; the controls reach it only through here.
+#pragma once
+
+class QObject;
+
+namespace rose {
+
+class TForm;
+
+class TFormHost {
+public:
+    virtual ~TFormHost() = default;
+    virtual TForm *mainForm() const = 0;
+    virtual void terminate() = 0;
+    // Reports the error being handled (std::current_exception) on behalf of `sender`.
+    virtual void handleException(QObject *sender) = 0;
+};
+
+TFormHost *formHost();
+void setFormHost(TFormHost *host);
+
+// Runs an event handler of ours so that no error unwinds into the toolkit's
+// frames: whatever escapes goes to the host's error report with no sender.
+template <typename F> void guarded(F &&handler) noexcept {
+    try {
+        handler();
+    } catch (...) {
+        if (TFormHost *host = formHost())
+            host->handleException(nullptr);
+    }
+}
+
+} // namespace rose

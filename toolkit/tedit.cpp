@@ -1,0 +1,83 @@
+#include "toolkit/tedit.h"
+
+#include "toolkit/host.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace rose {
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    applyAutoHeight();
+}
+
+int TEdit::autoHeight() const {
+    return QFontMetrics(font()).height() + 8;
+}
+
+void TEdit::applyAutoHeight() {
+    setFixedHeight(autoHeight());
+}
+
+void TEdit::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange)
+        applyAutoHeight();
+    QLineEdit::changeEvent(event);
+}
+
+void TEdit::focusInEvent(QFocusEvent *event) {
+    QLineEdit::focusInEvent(event);
+    guarded([&] {
+        switch (event->reason()) {
+        case Qt::MouseFocusReason:
+            // The caret is placed by the press; the whole text is selected on release.
+            selectOnRelease_ = true;
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;
+        default:
+            selectAll();
+            break;
+        }
+    });
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event) {
+    selectOnRelease_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent *event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectOnRelease_ && event->button() == Qt::LeftButton) {
+        selectOnRelease_ = false;
+        selectAll();
+    }
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event) {
+    // Up and Down move the caret as Left and Right do in a one-line field.
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool mark = event->modifiers() & Qt::ShiftModifier;
+        if (event->key() == Qt::Key_Up)
+            cursorBackward(mark);
+        else
+            cursorForward(mark);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::keyReleaseEvent(QKeyEvent *event) {
+    QLineEdit::keyReleaseEvent(event);
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat())
+        selectAll();
+}
+
+} // namespace rose

@@ -1,0 +1,29 @@
+// One-line text field whose whole text is selected when it is entered.
+#pragma once
+
+#include <QLineEdit>
+
+namespace rose {
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget *parent);
+
+    // The height follows the font: the height of a line of text plus 8 pixels.
+    int autoHeight() const;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyAutoHeight();
+    bool selectOnRelease_ = false;
+};
+
+} // namespace rose

@@ -1,0 +1,54 @@
+// A top-level window built from its layout record, a resource named after its class.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace rose {
+
+// When on, a form class other than TForm itself must find a layout record of its own.
+extern bool RequireDerivedFormResource;
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(QObject *sender)>;
+
+    explicit TForm(QWidget *parent = nullptr);
+    ~TForm() override;
+
+    // Second construction phase, once the most derived class is complete:
+    // reads the class's layout record and applies it. Throws EResNotFound when
+    // the record is missing and RequireDerivedFormResource is on.
+    void create();
+
+    // The class name that selects the layout record ("TForm1" -> "TFORM1").
+    QString formClassName() const;
+
+    // Event handlers that layout records may bind by method name.
+    const Handler *publishedMethod(const std::string &name) const;
+
+    // Positions the window's outer corner at `topLeft` with a client area of `clientSize`.
+    void setDesignedGeometry(QPoint topLeft, QSize clientSize);
+    QPoint designedPosition() const { return designedPosition_; }
+
+protected:
+    void publish(const std::string &name, Handler handler);
+    // Called after the layout record has been applied, to bind the fields.
+    virtual void loaded() {}
+
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::map<std::string, Handler> published_;
+    QPoint designedPosition_;
+    bool shownBefore_ = false;
+};
+
+} // namespace rose

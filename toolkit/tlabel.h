@@ -1,0 +1,29 @@
+// Static text: transparent, one line, sized to its caption plus one pixel.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace rose {
+
+class TLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *parent);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString &caption);
+    // The size the caption needs: (w + 1) x (h + 1), or 1 x 1 when empty.
+    QSize measuredSize() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void autoSize();
+    QString caption_;
+};
+
+} // namespace rose

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a purpose needs when they are missing.
+# Usage: tools/install-deps.sh run|test|bench
+set -euo pipefail
+
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core)
+tests=(googletest libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils imagemagick locales)
+bench=(libbenchmark-dev valgrind)
+
+case "${1:-run}" in
+run) wanted=("${build[@]}") ;;
+test) wanted=("${build[@]}" "${tests[@]}") ;;
+bench) wanted=("${build[@]}" "${bench[@]}" xvfb openbox x11-utils) ;;
+*) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}" >&2
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

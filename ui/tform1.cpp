@@ -1,0 +1,38 @@
+#include "ui/tform1.h"
+
+#include "calc/rose_calc.h"
+#include "core/exceptions.h"
+
+namespace rose {
+namespace {
+
+template <typename T> T *field(TForm &form, const char *name) {
+    auto *control = form.findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    if (!control)
+        throw EReadError(std::string("Field ") + name + " not found in the layout record");
+    return control;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : TForm(parent) {
+    publish("Button1Click", [this](QObject *sender) { Button1Click(sender); });
+}
+
+void TForm1::loaded() {
+    Button1 = field<TButton>(*this, "Button1");
+    Edit1 = field<TEdit>(*this, "Edit1");
+    Image1 = field<TImage>(*this, "Image1");
+    Label1 = field<TLabel>(*this, "Label1");
+    Label2 = field<TLabel>(*this, "Label2");
+    Label3 = field<TLabel>(*this, "Label3");
+    Label4 = field<TLabel>(*this, "Label4");
+}
+
+void TForm1::Button1Click(QObject *) {
+    const std::string caption =
+        sideLengthCaption(Edit1->text().toStdString(), numberFormatSettings());
+    Label4->setCaption(QString::fromStdString(caption));
+}
+
+} // namespace rose

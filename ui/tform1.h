@@ -1,0 +1,32 @@
+// The exercise window: the fence sentence with its field, the button and the result line.
+#pragma once
+
+#include "toolkit/tbutton.h"
+#include "toolkit/tedit.h"
+#include "toolkit/tform.h"
+#include "toolkit/timage.h"
+#include "toolkit/tlabel.h"
+
+namespace rose {
+
+class TForm1 : public TForm {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    TButton *Button1 = nullptr;
+    TEdit *Edit1 = nullptr;
+    TImage *Image1 = nullptr;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+
+    // The side-length command: fence length from Edit1, side length into Label4.
+    void Button1Click(QObject *Sender);
+
+protected:
+    void loaded() override;
+};
+
+} // namespace rose
