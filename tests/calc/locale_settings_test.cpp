@@ -1,0 +1,147 @@
+#include "calc/number_format.h"
+#include "core/locale_info.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace rose {
+namespace {
+
+struct QueryCase {
+    std::map<int, std::string> items;
+    int size;
+    int result;             // bytes written including the NUL, or 0
+    std::string_view bytes; // the buffer's text before the NUL
+};
+
+class GetLocaleInfo : public testing::TestWithParam<QueryCase> {};
+
+TEST_P(GetLocaleInfo, CopiesSingleByteText) {
+    const QueryCase &c = GetParam();
+    char buffer[16];
+    std::ranges::fill(buffer, 'X');
+    EXPECT_EQ(getLocaleInfoA(MapLocaleSource(c.items), kLocaleDecimalSeparator, buffer, c.size),
+              c.result);
+    if (c.result > 0) {
+        EXPECT_EQ(std::string(buffer, c.result), std::string(c.bytes) + '\0');
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GetLocaleInfo,
+    testing::Values(QueryCase{{}, 4, 0, ""},                        // unreadable
+                    QueryCase{{{14, ","}}, 4, 2, ","},              //
+                    QueryCase{{{14, ""}}, 4, 1, ""},                // empty but readable
+                    QueryCase{{{14, "abc"}}, 4, 4, "abc"},          // just fits
+                    QueryCase{{{14, "abcd"}}, 4, 0, ""},            // no room for the NUL
+                    QueryCase{{{14, "abcd"}}, 5, 5, "abcd"},        //
+                    QueryCase{{{14, "\u00A0"}}, 4, 2, "\xA0"},      // no-break space
+                    QueryCase{{{14, "\u202F"}}, 4, 2, "\xA0"},      // narrow one: stand-in
+                    QueryCase{{{14, "ľščť"}}, 4, 0, ""},            // 4 characters, 8 bytes
+                    QueryCase{{{14, "ľšč"}}, 4, 4, "\xBE\x9A\xE8"}, // 3 characters
+                    QueryCase{{{14, "\u066B"}}, 4, 2, "?"},         // not in the code page
+                    QueryCase{{{14, ","}}, 0, 0, ""}));
+
+struct SettingsCase {
+    std::map<int, std::string> items;
+    NumberFormatSettings settings;
+};
+
+class SettingsFromLocale : public testing::TestWithParam<SettingsCase> {};
+
+TEST_P(SettingsFromLocale, FirstByteOrDefault) {
+    const SettingsCase &c = GetParam();
+    const NumberFormatSettings s = fillNumberFormatSettings(MapLocaleSource(c.items));
+    EXPECT_EQ(s.decimalSeparator, c.settings.decimalSeparator);
+    EXPECT_EQ(s.thousandsSeparator, c.settings.thousandsSeparator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SettingsFromLocale,
+                         testing::Values(SettingsCase{{}, {'.', ','}},
+                                         SettingsCase{{{14, ","}, {15, "\u00A0"}}, {',', '\xA0'}},
+                                         SettingsCase{{{14, ""}, {15, ""}}, {'\0', '\0'}},
+                                         SettingsCase{{{14, "long"}, {15, "abc"}}, {'.', 'a'}},
+                                         SettingsCase{{{14, "."}, {15, "."}}, {'.', '.'}},
+                                         SettingsCase{{{14, "5"}, {15, "x"}}, {'5', 'x'}},
+                                         SettingsCase{{{14, "\u00B7"}, {15, "\u2019"}},
+                                                      {'\xB7', '\x92'}}));
+
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const std::string &value) : name_(name) {
+        if (const char *old = std::getenv(name))
+            old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *name_;
+    std::optional<std::string> old_;
+};
+
+TEST(GlibcLocale, SlovakSeparators) {
+    if (std::system("command -v localedef >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "localedef is not installed";
+    std::string pattern = (std::filesystem::temp_directory_path() / "rose-locale-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
+    const std::string command =
+        "localedef -c -i sk_SK -f UTF-8 '" + (dir / "sk_SK.UTF-8").string() + "' >/dev/null 2>&1";
+    std::system(command.c_str());
+    if (!std::filesystem::exists(dir / "sk_SK.UTF-8" / "LC_NUMERIC")) {
+        std::filesystem::remove_all(dir);
+        GTEST_SKIP() << "localedef could not make sk_SK.UTF-8";
+    }
+    {
+        const ScopedEnv path("LOCPATH", dir.string());
+        const ScopedEnv all("LC_ALL", "sk_SK.UTF-8");
+        const GlibcLocaleSource slovak;
+        EXPECT_EQ(slovak.item(kLocaleDecimalSeparator), ",");
+        EXPECT_EQ(slovak.item(kLocaleAbbrevLanguageName), "SK");
+        EXPECT_EQ(slovak.item(kLocaleAbbrevCountryName), "SVK");
+        const NumberFormatSettings s = fillNumberFormatSettings(slovak);
+        EXPECT_EQ(s.decimalSeparator, ',');
+        EXPECT_EQ(s.thousandsSeparator, '\xA0');
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(GlibcLocale, PosixLocaleHasNoGrouping) {
+    const ScopedEnv all("LC_ALL", "C");
+    const NumberFormatSettings s = fillNumberFormatSettings(GlibcLocaleSource());
+    EXPECT_EQ(s.decimalSeparator, '.');
+    EXPECT_EQ(s.thousandsSeparator, '\0');
+}
+
+TEST(GlibcLocale, UnknownLocaleGivesDefaults) {
+    const ScopedEnv all("LC_ALL", "xx_NOWHERE.UTF-8");
+    const GlibcLocaleSource source;
+    EXPECT_EQ(source.item(kLocaleDecimalSeparator), std::nullopt);
+    const NumberFormatSettings s = fillNumberFormatSettings(source);
+    EXPECT_EQ(s.decimalSeparator, '.');
+    EXPECT_EQ(s.thousandsSeparator, ',');
+}
+
+TEST(NumberFormatSettings, ProcessWideSettingsComeFromTheUserLocale) {
+    const ScopedEnv all("LC_ALL", "C");
+    initNumberFormatSettings();
+    EXPECT_EQ(numberFormatSettings().decimalSeparator, '.');
+    EXPECT_EQ(numberFormatSettings().thousandsSeparator, '\0');
+}
+
+} // namespace
+} // namespace rose
