@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Shared helpers for the end-to-end tests: a private X server with a window
+# manager, the real program, and ways to find, poke and photograph its windows.
+set -euo pipefail
+
+: "${ROSE_BIN:?ROSE_BIN must name the program}"
+E2E_OUT=${E2E_OUT:-$(mktemp -d)}
+mkdir -p "$E2E_OUT"
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+chmod 700 "$XDG_RUNTIME_DIR"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+unset QT_QPA_PLATFORM
+
+XVFB_PID=
+WM_PID=
+APP_PID=
+
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits up to $2 tenths of a second for the command $1 to succeed.
+wait_until() {
+    local tries=$2
+    while ! eval "$1" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+start_display() {
+    local n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$E2E_OUT/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        if wait_until "xdpyinfo" 50; then
+            openbox >"$E2E_OUT/openbox.log" 2>&1 &
+            WM_PID=$!
+            wait_until "xprop -root _NET_SUPPORTING_WM_CHECK | grep window" 50 ||
+                fail "openbox did not start"
+            return 0
+        fi
+        kill "$XVFB_PID" 2>/dev/null || true
+    done
+    fail "no free X display"
+}
+
+# Starts the program in the background; its exit code lands in $E2E_OUT/exit.
+start_app() {
+    rm -f "$E2E_OUT/exit"
+    ("$ROSE_BIN" "$@" >"$E2E_OUT/app.log" 2>&1; echo $? >"$E2E_OUT/exit") &
+    APP_PID=$!
+}
+
+# Window id of the top-level window titled $1.
+window_id() {
+    xwininfo -root -tree | awk -v t="\"$1\":" '!found && $2 == t { print $1; found = 1 }'
+}
+
+wait_window() {
+    wait_until "[ -n \"\$(window_id '$1')\" ]" "${2:-100}" || fail "window '$1' did not appear"
+    # Framed by the window manager, then given time to paint.
+    wait_until "xprop -id \$(window_id '$1') _NET_FRAME_EXTENTS | grep =" 100 ||
+        fail "window '$1' was not framed"
+    sleep 0.3
+}
+
+wait_no_window() {
+    wait_until "[ -z \"\$(window_id '$1')\" ]" "${2:-50}" || fail "window '$1' is still there"
+}
+
+# Waits for the program to end and checks its exit code.
+expect_exit() {
+    wait_until "[ -s '$E2E_OUT/exit' ]" 100 || fail "the program did not end"
+    local code
+    code=$(cat "$E2E_OUT/exit")
+    APP_PID=
+    [ "$code" = "$1" ] || fail "exit code $code, expected $1"
+}
+
+# Absolute position and size of window $1: "x y width height" of its client area.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Screenshot of the whole screen into $1.
+screenshot() {
+    import -window root "$1"
+}
+
+# Colour of pixel ($2,$3) of image $1 as "r,g,b".
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Number of pixels of colour $2 (e.g. "#FFFFFF") in region $3 (WxH+X+Y) of image $1.
+count_colour() {
+    convert "$1" -crop "$3" +repage -fill black +opaque "$2" -fill white -opaque "$2" \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# Clicks at absolute screen position ($1,$2).
+click_at() {
+    xdotool mousemove "$1" "$2" click 1
+}
