@@ -7,10 +7,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <limits>
+
 namespace rose {
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    // The field sets no length limit of its own.
+    setMaxLength(std::numeric_limits<int>::max());
     applyAutoHeight();
 }
 
