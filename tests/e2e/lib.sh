@@ -51,6 +51,8 @@ start_display() {
             WM_PID=$!
             wait_until "xprop -root _NET_SUPPORTING_WM_CHECK | grep window" 50 ||
                 fail "openbox did not start"
+            # openbox announces itself a moment before it manages new windows.
+            sleep 1
             return 0
         fi
         kill "$XVFB_PID" 2>/dev/null || true
@@ -61,20 +63,24 @@ start_display() {
 # Starts the program in the background; its exit code lands in $E2E_OUT/exit.
 start_app() {
     rm -f "$E2E_OUT/exit"
-    ("$ROSE_BIN" "$@" >"$E2E_OUT/app.log" 2>&1; echo $? >"$E2E_OUT/exit") &
+    (
+        code=0
+        "$ROSE_BIN" "$@" >"$E2E_OUT/app.log" 2>&1 || code=$?
+        echo "$code" >"$E2E_OUT/exit"
+    ) &
     APP_PID=$!
 }
 
 # Window id of the top-level window titled $1.
 window_id() {
-    xwininfo -root -tree | awk -v t="\"$1\":" '!found && $2 == t { print $1; found = 1 }'
+    xwininfo -root -tree | awk -v t="\"$1\":" '!found && $2 == t && $3 != "()" { print $1; found = 1 }'
 }
 
 wait_window() {
     wait_until "[ -n \"\$(window_id '$1')\" ]" "${2:-100}" || fail "window '$1' did not appear"
     # Framed by the window manager, then given time to paint.
     wait_until "xprop -id \$(window_id '$1') _NET_FRAME_EXTENTS | grep =" 100 ||
-        fail "window '$1' was not framed"
+        fail "window '$1' was not framed: $(xwininfo -root -tree | grep -F "\"$1\"")"
     sleep 0.3
 }
 
@@ -116,4 +122,11 @@ count_colour() {
 # Clicks at absolute screen position ($1,$2).
 click_at() {
     xdotool mousemove "$1" "$2" click 1
+}
+
+# Waits until the window titled $1 has the input focus.
+wait_active() {
+    wait_until "[ \"\$(xdotool getactivewindow getwindowname)\" = '$1' ]" 50 ||
+        fail "window '$1' did not become active"
+    sleep 0.2
 }

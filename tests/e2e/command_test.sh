@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The exercise end to end: type, click and Enter; the error dialog and its
+# answers; the diagnostic log; a missing layout record; a Slovak locale.
+source "$(dirname "$0")/lib.sh"
+start_display
+
+# Client-area origin of the main window, set by open_window.
+WX=0
+WY=0
+open_window() {
+    start_app "$@"
+    wait_window "Záhon"
+    wait_active "Záhon"
+    read -r WX WY _ _ < <(geometry "$(window_id "Záhon")")
+}
+
+# Replaces the field's text with $1 (a click in the field selects it all).
+type_into_field() {
+    click_at $((WX + 640)) $((WY + 195))
+    xdotool type --delay 20 "$1"
+}
+
+press_button() { click_at $((WX + 376)) $((WY + 292)); }
+
+# White pixels in the result line's region of a fresh screenshot.
+result_pixels() {
+    screenshot "$E2E_OUT/screen.png"
+    count_colour "$E2E_OUT/screen.png" "#FFFFFF" 560x30+$((WX + 184))+$((WY + 664))
+}
+
+# --- A result, then an error that leaves it in place; OK, then Escape.
+log="$E2E_OUT/rose.log"
+rm -f "$log"
+open_window "--debug-log=$log" "--debug-log=$E2E_OUT/ignored.log"
+[ "$(result_pixels)" -eq 0 ] || fail "result line shows before any calculation"
+type_into_field 20
+press_button
+sleep 0.3
+first=$(result_pixels)
+[ "$first" -gt 20 ] || fail "no result after the click ($first)"
+cp "$E2E_OUT/screen.png" "$E2E_OUT/result.png"
+echo "screenshot with a result: $E2E_OUT/result.png"
+
+type_into_field abc
+xdotool key Tab # the focus goes back to the button; Enter activates it
+xdotool key Return
+wait_window "rose-bed"
+screenshot "$E2E_OUT/dialog.png"
+echo "screenshot of the error dialog: $E2E_OUT/dialog.png"
+read -r dx dy dw dh < <(geometry "$(window_id "rose-bed")")
+[ $((dx + dw / 2 - 960)) -le 2 ] && [ $((960 - dx - dw / 2)) -le 2 ] || fail "dialog not centred: $dx $dw"
+xdotool key Return # OK
+wait_no_window "rose-bed"
+wait_active "Záhon"
+[ "$(result_pixels)" = "$first" ] || fail "the result changed after OK"
+# The same error again; Escape answers Cancel and ends the program.
+xdotool key Return
+wait_window "rose-bed"
+xdotool key Escape
+expect_exit 0
+[ ! -e "$E2E_OUT/ignored.log" ] || fail "a second --debug-log= was used"
+grep -c 'TApplication.HandleException "abc" is an invalid float' "$log" | grep -qx 2 ||
+    fail "log lacks the two reports: $(cat "$log")"
+grep -q '  Stack trace:' "$log" || fail "log lacks the stack trace"
+
+# --- A second run appends to the same log; Cancel by mouse ends with 0.
+open_window "--debug-log=$log"
+xdotool key Return # the empty field
+wait_window "rose-bed"
+read -r dx dy dw dh < <(geometry "$(window_id "rose-bed")")
+xdotool key Tab Return # Cancel
+expect_exit 0
+grep -q 'TApplication.HandleException "" is an invalid float' "$log" || fail "second run did not append"
+[ "$(grep -c 'invalid float' "$log")" = 3 ] || fail "log was not appended to"
+
+# --- Printf directives and braces are shown and logged verbatim.
+open_window "--debug-log=$log"
+type_into_field '%s%n%x{}'
+press_button
+wait_window "rose-bed"
+xdotool key Return
+wait_no_window "rose-bed"
+grep -qF 'TApplication.HandleException "%s%n%x{}" is an invalid float' "$log" || fail "directives mangled"
+wait_active "Záhon"
+xdotool key alt+F4
+expect_exit 0
+
+# --- In a Slovak locale the decimal separator is a comma.
+mkdir -p "$E2E_OUT/locales"
+if localedef -i sk_SK -f UTF-8 "$E2E_OUT/locales/sk_SK.UTF-8" 2>/dev/null ||
+    [ -d "$E2E_OUT/locales/sk_SK.UTF-8" ]; then
+    LOCPATH="$E2E_OUT/locales" LANG=sk_SK.UTF-8 LC_ALL= open_window
+    type_into_field "12,5"
+    press_button
+    sleep 0.5
+    [ -z "$(window_id "rose-bed")" ] || fail "12,5 was refused in Slovak"
+    [ "$(result_pixels)" -gt 20 ] || fail "no result for 12,5"
+    cp "$E2E_OUT/screen.png" "$E2E_OUT/result-sk.png"
+    type_into_field "12.5"
+    press_button
+    wait_window "rose-bed"
+    xdotool key Escape
+    expect_exit 0
+else
+    echo "no Slovak locale could be made: that part is skipped"
+fi
+
+# --- Without its layout record the program reports the error: OK gives 217, Cancel 0.
+ROSE_BIN=$ROSE_NO_LAYOUT_BIN
+start_app
+wait_window "rose-bed"
+[ -z "$(window_id "Záhon")" ] || fail "a window showed without its layout record"
+xdotool key Return
+expect_exit 217
+start_app
+wait_window "rose-bed"
+xdotool key Escape
+expect_exit 0
+echo "command test passed"
