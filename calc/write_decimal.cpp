@@ -32,6 +32,19 @@ constexpr std::array<double, kSignificantDigits + 1> kHalfUnit = [] {
     return h;
 }();
 
+// A fraction below kNoDigitLeft[r] stays below 1 through r more rounded
+// multiplications by ten (each raises it by at most a factor 10 (1 + 2^-53)),
+// so its r digits are all zeros and need not be computed one by one.
+constexpr std::array<double, kSignificantDigits + 1> kNoDigitLeft = [] {
+    std::array<double, kSignificantDigits + 1> t{};
+    double p = 1.0;
+    for (auto &limit : t) {
+        limit = 0.9 / p;
+        p *= 10.0;
+    }
+    return t;
+}();
+
 constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kExponentBits = std::uint64_t{0x7FF} << 52;
 constexpr std::uint64_t kSignificandBits = (std::uint64_t{1} << 52) - 1;
@@ -40,6 +53,10 @@ constexpr std::uint64_t kSignificandBits = (std::uint64_t{1} << 52) - 1;
 class DigitString {
 public:
     void append(double digit) { digits_[count_++] = static_cast<char>(digit); }
+    void appendZeros(int count) {
+        std::fill_n(digits_.begin() + count_, count, 0);
+        count_ += count;
+    }
 
     // Adds one unit to the last digit. Returns true when the carry ran out of
     // the first digit (or the string was empty) and a new leading 1 was put
@@ -142,8 +159,13 @@ std::string writeDecimal(double value, const NumberFormatSettings &settings) {
                 ++exponent;
             f = frac(f);
         }
-        for (int i = 0; i < fractionDigits; ++i) {
-            f = frac(f) * 10.0;
+        for (int left = fractionDigits; left > 0; --left) {
+            f = frac(f);
+            if (f < kNoDigitLeft[left]) {
+                s.appendZeros(left);
+                break;
+            }
+            f *= 10.0;
             s.append(std::trunc(f));
         }
     }

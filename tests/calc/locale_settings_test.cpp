@@ -145,3 +145,7 @@ TEST(NumberFormatSettings, ProcessWideSettingsComeFromTheUserLocale) {
 
 } // namespace
 } // namespace rose
+
+// newlocale() with LOCPATH set keeps the list of folders it builds from it;
+// the C library owns that memory, so LeakSanitizer is told to let it be.
+extern "C" const char *__lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
