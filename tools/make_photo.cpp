@@ -47,7 +47,7 @@ constexpr double kMostGrain = 3.5;
 constexpr qsizetype kFileSize = 131140;
 constexpr char kWatermark[] = "www.ruze-zahrada.example";
 
-// std::mt19937 is specified bit for bit, the standard distributions are not: values are
+// The C++ standard fixes std::mt19937 bit for bit but not its distributions: values are
 // derived from the engine's raw output so that every library paints the same picture.
 class Random {
 public:
