@@ -2,6 +2,9 @@
 
 #include "calc/rose_calc.h"
 #include "core/exceptions.h"
+#include "toolkit/accessible_label.h"
+
+#include <QRegularExpression>
 
 namespace rose {
 namespace {
@@ -16,6 +19,7 @@ template <typename T> T *field(TForm &form, const char *name) {
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
+    installAccessibleInterfaces();
     publish("Button1Click", [this](QObject *sender) { Button1Click(sender); });
 }
 
@@ -27,6 +31,12 @@ void TForm1::loaded() {
     Label2 = field<TLabel>(*this, "Label2");
     Label3 = field<TLabel>(*this, "Label3");
     Label4 = field<TLabel>(*this, "Label4");
+
+    // A screen reader meets the field on its own, not inside the sentence it
+    // completes: name it by that sentence, with the gap it stands in marked.
+    QString sentence = Label2->caption();
+    sentence.replace(QRegularExpression(QStringLiteral("\\s{3,}")), QStringLiteral(" \u2026 "));
+    Edit1->setAccessibleName(sentence.simplified());
 }
 
 void TForm1::Button1Click(QObject *) {

@@ -156,6 +156,7 @@ try:
 
     # Into the field by the accessibility bus, type on the keyboard, press the
     # button by the accessibility bus.
+    wait_for("the window to be active", lambda: "active" in states(window))
     field.queryComponent().grabFocus()
     wait_for("the focus in the field", lambda: "focused" in states(field))
     subprocess.run(["xdotool", "type", "--delay", "20", "20"], check=True)

@@ -3,6 +3,7 @@
 # accessibility bus, inside a private session bus, under Xvfb and openbox.
 # Exit code 77 (skipped) only when no session bus can be started here.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/packaging_lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher; do
@@ -15,7 +16,7 @@ if ! dbus-run-session -- true 2>"$E2E_OUT/dbus.log"; then
     exit 77
 fi
 
-start_display
+start_private_display
 # The bus and the daemons it starts write only to files, so nothing of theirs
 # holds the test's output open.
 code=0

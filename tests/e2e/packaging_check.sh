@@ -4,6 +4,7 @@
 # rose-bed_<version>_<arch>.deb whose program, unpacked, opens its window and
 # closes with exit code 0.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/packaging_lib.sh"
 : "${ROSE_BUILD_DIR:?}" "${ROSE_SOURCE_DIR:?}" "${ROSE_VERSION:?}"
 CMAKE_COMMAND=${CMAKE_COMMAND:-cmake}
 CPACK_COMMAND=${CPACK_COMMAND:-cpack}
@@ -65,10 +66,11 @@ echo "Installed-Size: $(dpkg-deb --field "$deb" Installed-Size) KiB, file: $(sta
 echo "== the packaged program under Xvfb and openbox"
 dpkg -x "$deb" "$work/x"
 ROSE_BIN=$work/x/usr/bin/rose-bed
-start_display
+start_private_display
 start_app
 wait_window "Záhon"
 id=$(window_id "Záhon")
+wait_active "$id"
 read -r _ _ w h < <(geometry "$id")
 [ "$w x $h" = "763 x 741" ] || fail "client area ${w}x$h"
 echo "window $id: ${w}x$h"
