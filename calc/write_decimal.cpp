@@ -170,7 +170,7 @@ std::string writeDecimal(double value, const NumberFormatSettings &settings) {
         }
     }
 
-    // Longest text: sign, 15 digits, separator, "E-", three exponent digits.
+    // The longest texts have 22 characters, such as -0.0000123456789012346.
     std::array<char, 24> text;
     char *out = text.data();
     if (negative)

@@ -93,22 +93,28 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(GlibcLocale, SlovakSeparators) {
+// The Slovak locale compiled into a temporary folder for one character set;
+// the items are UTF-8 whatever the locale's own character set is.
+class SlovakLocale : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(SlovakLocale, SeparatorsAreCommaAndNoBreakSpace) {
     if (std::system("command -v localedef >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "localedef is not installed";
+    const std::string charmap(GetParam());
+    const std::string name = "sk_SK." + charmap;
     std::string pattern = (std::filesystem::temp_directory_path() / "rose-locale-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path dir = pattern;
     const std::string command =
-        "localedef -c -i sk_SK -f UTF-8 '" + (dir / "sk_SK.UTF-8").string() + "' >/dev/null 2>&1";
+        "localedef -c -i sk_SK -f " + charmap + " '" + (dir / name).string() + "' >/dev/null 2>&1";
     std::system(command.c_str());
-    if (!std::filesystem::exists(dir / "sk_SK.UTF-8" / "LC_NUMERIC")) {
+    if (!std::filesystem::exists(dir / name / "LC_NUMERIC")) {
         std::filesystem::remove_all(dir);
-        GTEST_SKIP() << "localedef could not make sk_SK.UTF-8";
+        GTEST_SKIP() << "localedef could not make " << name;
     }
     {
         const ScopedEnv path("LOCPATH", dir.string());
-        const ScopedEnv all("LC_ALL", "sk_SK.UTF-8");
+        const ScopedEnv all("LC_ALL", name);
         const GlibcLocaleSource slovak;
         EXPECT_EQ(slovak.item(kLocaleDecimalSeparator), ",");
         EXPECT_EQ(slovak.item(kLocaleAbbrevLanguageName), "SK");
@@ -119,6 +125,8 @@ TEST(GlibcLocale, SlovakSeparators) {
     }
     std::filesystem::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Charmaps, SlovakLocale, testing::Values("UTF-8", "ISO-8859-2"));
 
 TEST(GlibcLocale, PosixLocaleHasNoGrouping) {
     const ScopedEnv all("LC_ALL", "C");
@@ -148,4 +156,6 @@ TEST(NumberFormatSettings, ProcessWideSettingsComeFromTheUserLocale) {
 
 // newlocale() with LOCPATH set keeps the list of folders it builds from it;
 // the C library owns that memory, so LeakSanitizer is told to let it be.
-extern "C" const char *__lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+extern "C" const char *__lsan_default_suppressions() {
+    return "leak:__argz_add_sep\n";
+}

@@ -191,15 +191,19 @@ TEST(ReadDecimal, OverflowLeavesNoStickyFlag) {
     expectSameDouble(readDecimal("12.5", kDefault), 12.5);
 }
 
-TEST(ReadDecimal, MegabyteTexts) {
+// The 255-byte limit, blanks not counted, and megabyte texts read in one pass.
+TEST(ReadDecimal, LongTexts) {
+    EXPECT_TRUE(std::isfinite(readDecimal(nines(255), kDefault)));
+    EXPECT_THROW(readDecimal(nines(256), kDefault), EConvertError);
     const std::string blanks(1 << 20, ' ');
     expectSameDouble(readDecimal(blanks + "12.5" + blanks, kDefault), 12.5);
+    EXPECT_THROW(readDecimal(blanks, kDefault), EConvertError);
     EXPECT_THROW(readDecimal(std::string(1 << 20, '5'), kDefault), EConvertError);
     EXPECT_THROW(readDecimal(std::string(1 << 20, '.'), kDefault), EConvertError);
-    EXPECT_THROW(readDecimal(blanks, kDefault), EConvertError);
     EXPECT_THROW(readDecimal(std::string(1 << 20, ','), kSlovak), EConvertError);
     EXPECT_THROW(readDecimal(std::string(1 << 20, ','), kPointPoint), EConvertError);
-    EXPECT_THROW(readDecimal("1e" + std::string(1 << 20, '9'), kDefault), EConvertError); // 256+
+    EXPECT_THROW(readDecimal("1e" + std::string(1 << 20, '9'), kDefault), EConvertError);
+    // Exponents of up to 253 digits, taken at their full value.
     EXPECT_THROW(readDecimal("1e" + std::string(253, '9'), kDefault), EOverflow);
     EXPECT_THROW(readDecimal("1e-" + std::string(249, '0') + "615", kDefault), EOverflow);
     expectSameDouble(readDecimal("1e-" + std::string(249, '0') + "614", kDefault), 0.0);
