@@ -39,25 +39,21 @@ wait_until() {
     done
 }
 
+# An X server on a display number that the server itself finds free and locks
+# (-displayfd), so tests started at the same moment never share one; and
+# openbox known to be ready (its --startup command runs once it manages windows).
 start_display() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$E2E_OUT/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        if wait_until "xdpyinfo" 50; then
-            openbox >"$E2E_OUT/openbox.log" 2>&1 &
-            WM_PID=$!
-            wait_until "xprop -root _NET_SUPPORTING_WM_CHECK | grep window" 50 ||
-                fail "openbox did not start"
-            # openbox announces itself a moment before it manages new windows.
-            sleep 1
-            return 0
-        fi
-        kill "$XVFB_PID" 2>/dev/null || true
-    done
-    fail "no free X display"
+    local number=$E2E_OUT/display ready=$E2E_OUT/openbox-ready
+    rm -f "$number" "$ready"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >"$E2E_OUT/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_until "[ -s '$number' ]" 100 || fail "Xvfb did not start: $(cat "$E2E_OUT/xvfb.log")"
+    DISPLAY=:$(tr -d '[:space:]' <"$number")
+    export DISPLAY
+    wait_until xdpyinfo 50 || fail "Xvfb on $DISPLAY does not answer"
+    openbox --startup "touch '$ready'" >"$E2E_OUT/openbox.log" 2>&1 &
+    WM_PID=$!
+    wait_until "[ -e '$ready' ]" 100 || fail "openbox did not start"
 }
 
 # Starts the program in the background; its exit code lands in $E2E_OUT/exit.

@@ -1,0 +1,67 @@
+// From the click on "Výpočet" to the repainted result line, in the real window
+// on the offscreen platform.
+#include "app/tapplication.h"
+#include "ui/tform1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+using namespace rose;
+
+namespace {
+
+TForm1 *gForm = nullptr;
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void BM_ClickToRepaintedResult(benchmark::State &state) {
+    PaintCounter counter;
+    gForm->Label4->installEventFilter(&counter);
+    const QString texts[] = {QStringLiteral("20"), QStringLiteral("12.5"),
+                             QStringLiteral("100.75")};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        gForm->Edit1->setText(texts[i++ % 3]);
+        gForm->Button1->click();
+        // The repaint happens when the queued update request is handled.
+        QCoreApplication::processEvents();
+    }
+    state.counters["label_paints_per_click"] =
+        benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+    gForm->Label4->removeEventFilter(&counter);
+}
+BENCHMARK(BM_ClickToRepaintedResult)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int qtArgc = 1;
+    QApplication qt(qtArgc, argv);
+    TApplication application;
+    RequireDerivedFormResource = true;
+    application.Initialize();
+    application.CreateForm(gForm);
+    // On the small offscreen screen the designed place would be out of sight, and unpainted.
+    gForm->move(0, 0);
+    gForm->show();
+    if (!QTest::qWaitForWindowExposed(gForm))
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

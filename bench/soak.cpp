@@ -1,0 +1,92 @@
+// 10,000 activations of "Výpočet" with random field texts, every error dialog
+// answered OK: nothing may crash, and memory must stay steady.
+#include "app/tapplication.h"
+#include "ui/tform1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+
+using namespace rose;
+
+namespace {
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+QString randomText(std::mt19937_64 &random) {
+    static const char *samples[] = {"20",       "12.5", "-8",     "1e308",   "1e400",
+                                    "abc",      "",     "  7  ",  "1,5",     "0x10",
+                                    "4.9e-324", "%s%n", "1e-400", "99999999"};
+    switch (random() % 4) {
+    case 0:
+        return QString::fromLatin1(samples[random() % std::size(samples)]);
+    case 1:
+        return QString::number(std::uniform_real_distribution<double>(-1e6, 1e6)(random), 'g', 17);
+    case 2: {
+        QString text;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i)
+            text += QChar(static_cast<char16_t>(1 + random() % 0x2FF));
+        return text;
+    }
+    default:
+        return QString(static_cast<int>(random() % 300),
+                       QChar(static_cast<char16_t>(u'0' + random() % 10)));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 10000;
+    int qtArgc = 1;
+    QApplication qt(qtArgc, argv);
+    TApplication application;
+    RequireDerivedFormResource = true;
+    application.Initialize();
+    TForm1 *form = nullptr;
+    application.CreateForm(form);
+    form->show();
+
+    int dialogs = 0;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            for (QAbstractButton *button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                    button->click();
+        }
+    });
+    answer.start();
+
+    std::mt19937_64 random(20261215);
+    long startKiB = 0;
+    for (int i = 0; i < rounds; ++i) {
+        if (i == 100)
+            startKiB = residentKiB();
+        form->Edit1->setText(randomText(random));
+        form->Button1->click();
+        QCoreApplication::processEvents();
+    }
+    std::printf("%d activations, %d error dialogs; RSS after 100: %ld KiB, at the end: %ld KiB\n",
+                rounds, dialogs, startKiB, residentKiB());
+    return 0;
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Start-up to first paint and exit, under Xvfb + openbox: our program against a
+# bare Qt window of the same size. Prints medians, their ratio and peak memory.
+# Usage: bench/startup.sh [BUILD_DIR]   (default build-bench)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-bench}
+ours=$build/bench/startup/rose-bed-first-paint
+bare=$build/bench/startup/bare-window-first-paint
+export ROSE_BIN=$ours E2E_OUT=${E2E_OUT:-$build/bench/startup-run}
+source tests/e2e/lib.sh
+start_display
+
+hyperfine --warmup 5 --runs 40 --export-json "$E2E_OUT/startup.json" "$bare" "$ours"
+python3 - "$E2E_OUT/startup.json" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+bare, ours = (r["median"] for r in results)
+print(f"median bare {bare*1000:.1f} ms, ours {ours*1000:.1f} ms, ratio {ours/bare:.3f}")
+PY
+
+peak() {
+    local n
+    for n in 1 2 3 4 5; do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1; done | sort -n | sed -n 3p
+}
+bare_kb=$(peak "$bare")
+ours_kb=$(peak "$ours")
+echo "peak RSS (median of 5): bare $bare_kb KiB, ours $ours_kb KiB, difference $((ours_kb - bare_kb)) KiB"
