@@ -9,6 +9,7 @@
 #include "core/debug_log.h"
 #include "core/fp_mode.h"
 #include "toolkit/tform.h"
+#include "toolkit/tscreen.h"
 #include "ui/tform1.h"
 
 #include <QMessageBox>
@@ -47,6 +48,7 @@ int runProgram(int argc, char **argv) {
     openDebugLog(argc, argv);
     addShutdownStep([] { debugLog().close(); });
 
+    TScreen::instance();
     auto application = std::make_unique<TApplication>();
     addShutdownStep([&application] { application.reset(); });
 

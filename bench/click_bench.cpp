@@ -3,9 +3,12 @@
 #include "app/tapplication.h"
 #include "ui/tform1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +46,29 @@ void BM_ClickToRepaintedResult(benchmark::State &state) {
     gForm->Label4->removeEventFilter(&counter);
 }
 BENCHMARK(BM_ClickToRepaintedResult)->Unit(benchmark::kMicrosecond);
+
+// A pasted megabyte that is not a number: from the click to the error dialog on
+// screen (its OK is pressed at once, outside the measured time).
+void BM_HugePasteToErrorDialog(benchmark::State &state) {
+    const QString huge(1 << 20, QLatin1Char('7'));
+    const QString text = huge + QStringLiteral("x");
+    for (auto _ : state) {
+        state.PauseTiming();
+        gForm->Edit1->setText(text);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QTimer::singleShot(0, [&state] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            state.PauseTiming();
+            for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>())
+                if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                    button->click();
+        });
+        gForm->Button1->click();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HugePasteToErrorDialog)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
