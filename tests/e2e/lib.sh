@@ -6,6 +6,7 @@ set -euo pipefail
 : "${ROSE_BIN:?ROSE_BIN must name the program}"
 E2E_OUT=${E2E_OUT:-$(mktemp -d)}
 mkdir -p "$E2E_OUT"
+E2E_OUT=$(realpath "$E2E_OUT")
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
