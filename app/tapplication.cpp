@@ -58,7 +58,7 @@ void TApplication::Initialize() {
     QApplication::setWindowIcon(Icon);
 }
 
-void TApplication::createFormImpl(std::unique_ptr<TForm> form, TForm *&variable) {
+void TApplication::createFormImpl(std::unique_ptr<TForm> form) {
     TForm *created = form.get();
     const bool marked = FormBeingCreated == nullptr;
     if (marked)
@@ -66,7 +66,6 @@ void TApplication::createFormImpl(std::unique_ptr<TForm> form, TForm *&variable)
     try {
         created->create();
     } catch (...) {
-        variable = nullptr;
         if (FormBeingCreated == created)
             FormBeingCreated = nullptr;
         throw;

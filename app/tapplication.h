@@ -61,7 +61,7 @@ public:
     QIcon Icon;
 
 private:
-    void createFormImpl(std::unique_ptr<TForm> form, TForm *&variable);
+    void createFormImpl(std::unique_ptr<TForm> form);
     void idle();
     void reportException(QObject *sender, const Exception *error, const char *strangeWhat);
     std::vector<std::unique_ptr<TForm>> components_;
@@ -71,11 +71,11 @@ private:
 extern TApplication *Application;
 
 template <typename T> void TApplication::CreateForm(T *&variable) {
+    // The variable refers to the form while it is being built, and is cleared if that fails.
     auto form = std::make_unique<T>();
     variable = form.get();
-    TForm *base = variable;
     try {
-        createFormImpl(std::move(form), base);
+        createFormImpl(std::move(form));
     } catch (...) {
         variable = nullptr;
         throw;

@@ -33,18 +33,18 @@ QColor colorValue(const QJsonValue &value) {
 
 // Face, character height in pixels, colour; the character set, pitch and
 // quality are requests that the font matcher may not honour on this platform.
-void applyFont(QWidget &control, const QJsonObject &spec) {
-    QFont font(spec.value(QLatin1String("Name")).toString());
-    const int height = spec.value(QLatin1String("Height")).toInt();
+void applyFont(QWidget &control, const QJsonObject &record) {
+    QFont font(record.value(QLatin1String("Name")).toString());
+    const int height = record.value(QLatin1String("Height")).toInt();
     // A negative height is the character height without internal leading: the em size.
     font.setPixelSize(height < 0 ? -height : height);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
-    if (spec.value(QLatin1String("Quality")).toString() == QLatin1String("fqDraft"))
+    if (record.value(QLatin1String("Quality")).toString() == QLatin1String("fqDraft"))
         font.setStyleStrategy(QFont::PreferDefault);
     control.setFont(font);
     QPalette palette = control.palette();
-    const QColor color = colorValue(spec.value(QLatin1String("Color")));
+    const QColor color = colorValue(record.value(QLatin1String("Color")));
     palette.setColor(QPalette::WindowText, color);
     // A native push button paints its caption in the platform colour, so only
     // static text takes the colour.

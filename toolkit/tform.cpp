@@ -68,28 +68,15 @@ void TForm::showEvent(QShowEvent *event) {
 }
 
 void TForm::closeEvent(QCloseEvent *event) {
-    // The window stays until shutdown destroys it; closing only decides what happens.
+    // The window stays until shutdown destroys it: closing the main window ends
+    // the application, closing any other form hides it.
     event->ignore();
     guarded([&] {
         TFormHost *host = formHost();
-        const bool isMain = host && host->mainForm() == this;
-        const TCloseAction action = isMain ? TCloseAction::caFree : TCloseAction::caHide;
-        switch (action) {
-        case TCloseAction::caFree:
-            if (isMain)
-                host->terminate();
-            else
-                deleteLater();
-            break;
-        case TCloseAction::caHide:
+        if (host && host->mainForm() == this)
+            host->terminate();
+        else
             hide();
-            break;
-        case TCloseAction::caMinimize:
-            showMinimized();
-            break;
-        case TCloseAction::caNone:
-            break;
-        }
     });
 }
 

@@ -12,8 +12,6 @@ namespace rose {
 // When on, a form class other than TForm itself must find a layout record of its own.
 extern bool RequireDerivedFormResource;
 
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
-
 class TForm : public QWidget {
     Q_OBJECT
 public:

@@ -16,7 +16,7 @@ if ! dbus-run-session -- true 2>"$E2E_OUT/dbus.log"; then
     exit 77
 fi
 
-start_private_display
+start_display
 # The bus and the daemons it starts write only to files, so nothing of theirs
 # holds the test's output open.
 code=0

@@ -10,7 +10,7 @@ WY=0
 open_window() {
     start_app "$@"
     wait_window "Záhon"
-    wait_active "Záhon"
+    wait_focused "Záhon"
     read -r WX WY _ _ < <(geometry "$(window_id "Záhon")")
 }
 
@@ -51,7 +51,7 @@ read -r dx dy dw dh < <(geometry "$(window_id "rose-bed")")
 [ $((dx + dw / 2 - 960)) -le 2 ] && [ $((960 - dx - dw / 2)) -le 2 ] || fail "dialog not centred: $dx $dw"
 xdotool key Return # OK
 wait_no_window "rose-bed"
-wait_active "Záhon"
+wait_focused "Záhon"
 [ "$(result_pixels)" = "$first" ] || fail "the result changed after OK"
 # The same error again; Escape answers Cancel and ends the program.
 xdotool key Return
@@ -81,7 +81,7 @@ wait_window "rose-bed"
 xdotool key Return
 wait_no_window "rose-bed"
 grep -qF 'TApplication.HandleException "%s%n%x{}" is an invalid float' "$log" || fail "directives mangled"
-wait_active "Záhon"
+wait_focused "Záhon"
 xdotool key alt+F4
 expect_exit 0
 

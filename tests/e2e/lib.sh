@@ -122,7 +122,7 @@ click_at() {
 }
 
 # Waits until the window titled $1 has the input focus.
-wait_active() {
+wait_focused() {
     wait_until "[ \"\$(xdotool getactivewindow getwindowname)\" = '$1' ]" 50 ||
         fail "window '$1' did not become active"
     sleep 0.2

@@ -66,7 +66,7 @@ echo "Installed-Size: $(dpkg-deb --field "$deb" Installed-Size) KiB, file: $(sta
 echo "== the packaged program under Xvfb and openbox"
 dpkg -x "$deb" "$work/x"
 ROSE_BIN=$work/x/usr/bin/rose-bed
-start_private_display
+start_display
 start_app
 wait_window "Záhon"
 id=$(window_id "Záhon")
