@@ -85,6 +85,20 @@ wait_focused "Záhon"
 xdotool key alt+F4
 expect_exit 0
 
+# --- A log file that can't be opened is reported when the program ends.
+mkdir -p "$E2E_OUT/taken.log"
+open_window "--debug-log=$E2E_OUT/taken.log"
+xdotool key Return # the empty field: its report can't be written
+wait_window "rose-bed"
+xdotool key Return
+wait_no_window "rose-bed"
+wait_focused "Záhon"
+xdotool key alt+F4
+wait_window "Error"
+[ -z "$(window_id "Záhon")" ] || fail "the window is still there at the end"
+xdotool key Return
+expect_exit 0
+
 # --- In a Slovak locale the decimal separator is a comma.
 mkdir -p "$E2E_OUT/locales"
 if localedef -i sk_SK -f UTF-8 "$E2E_OUT/locales/sk_SK.UTF-8" 2>/dev/null ||
