@@ -10,7 +10,7 @@ bench=(libbenchmark-dev valgrind hyperfine strace)
 case "${1:-run}" in
 run) wanted=("${build[@]}") ;;
 test) wanted=("${build[@]}" "${tests[@]}") ;;
-bench) wanted=("${build[@]}" "${bench[@]}" xvfb openbox x11-utils) ;;
+bench) wanted=("${build[@]}" "${bench[@]}" xvfb openbox x11-utils xdotool imagemagick) ;;
 *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
