@@ -1,11 +1,13 @@
 // From the click on "Výpočet" to the repainted result line, in the real window
 // on the offscreen platform.
 #include "app/tapplication.h"
+#include "toolkit/jpeg_decoder.h"
 #include "ui/tform1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +48,16 @@ void BM_ClickToRepaintedResult(benchmark::State &state) {
     gForm->Label4->removeEventFilter(&counter);
 }
 BENCHMARK(BM_ClickToRepaintedResult)->Unit(benchmark::kMicrosecond);
+
+// The photograph is decoded once, while the layout record is read.
+void BM_DecodePhotograph(benchmark::State &state) {
+    QFile file(QStringLiteral(":/images/roses.jpg"));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray data = file.readAll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decodeJpeg(data));
+}
+BENCHMARK(BM_DecodePhotograph)->Unit(benchmark::kMillisecond);
 
 // A pasted megabyte that is not a number: from the click to the error dialog on
 // screen (its OK is pressed at once, outside the measured time).
