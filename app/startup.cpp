@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/display_opening.h"
 #include "app/error_report.h"
 #include "app/guarded_application.h"
 #include "app/process_exit.h"
@@ -61,7 +62,11 @@ int runProgram(int argc, char **argv) {
     // The toolkit sees no arguments of ours: only --debug-log= means anything.
     static int qtArgc = 1;
     static char *qtArgv[] = {argv[0], nullptr};
-    auto binding = std::make_unique<GuardedApplication>(qtArgc, qtArgv);
+    std::unique_ptr<GuardedApplication> binding;
+    {
+        const DisplayOpening opening;
+        binding = std::make_unique<GuardedApplication>(qtArgc, qtArgv);
+    }
     addShutdownStep([&binding] { binding.reset(); });
     addShutdownStep(reportLogFailures);
     addShutdownStep([] {
