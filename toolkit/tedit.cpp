@@ -1,10 +1,17 @@
 #include "toolkit/tedit.h"
 
+#include "toolkit/field_paste.h"
 #include "toolkit/host.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <limits>
@@ -55,7 +62,67 @@ void TEdit::focusOutEvent(QFocusEvent *event) {
     QLineEdit::focusOutEvent(event);
 }
 
+void TEdit::insertPasted(const QString &text) {
+    const std::optional<QString> accepted =
+        fieldPaste(text, this->text().size() - selectedText().size());
+    if (!accepted) {
+        QApplication::beep();
+        return;
+    }
+    if (!accepted->isEmpty() || hasSelectedText())
+        insert(*accepted);
+}
+
+void TEdit::pasteFrom(QClipboard::Mode mode) {
+    if (!isReadOnly())
+        insertPasted(QGuiApplication::clipboard()->text(mode));
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent *event) {
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteFrom(QClipboard::Clipboard); });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+void TEdit::dropEvent(QDropEvent *event) {
+    if (!event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // The part of the text that goes in, dropped as it would be.
+    const std::optional<QString> accepted = fieldPaste(event->mimeData()->text(), text().size());
+    if (!accepted) {
+        QApplication::beep();
+        event->ignore();
+        return;
+    }
+    QMimeData cutData;
+    cutData.setText(*accepted);
+    QDropEvent cut(event->position(), event->possibleActions(), &cutData, event->buttons(),
+                   event->modifiers(), event->type());
+    cut.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&cut);
+    event->setDropAction(cut.dropAction());
+    event->setAccepted(cut.isAccepted());
+}
+
 void TEdit::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        // The selection paste of the X Window System.
+        if (!isReadOnly()) {
+            deselect();
+            insertPasted(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     if (selectOnRelease_ && event->button() == Qt::LeftButton) {
         selectOnRelease_ = false;
@@ -64,6 +131,11 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void TEdit::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     // Up and Down move the caret as Left and Right do in a one-line field.
     if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

@@ -1,6 +1,7 @@
 // One-line text field whose whole text is selected when it is entered.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace rose {
@@ -20,8 +21,15 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // Every paste, by key, menu, middle button or drop, ends at a NUL and is
+    // refused whole, with a beep, past the field's paste limit.
+    void pasteFrom(QClipboard::Mode mode);
+    void insertPasted(const QString &text);
+
     void applyAutoHeight();
     bool selectOnRelease_ = false;
 };

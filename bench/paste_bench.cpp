@@ -1,0 +1,90 @@
+// A huge paste into the field: from Ctrl+V to the field repainted with the new
+// text, in the real window on the offscreen platform; then the click that reads
+// it. One size per process, since the peak memory is the process's own.
+//
+//   paste_bench [MEGABYTES]   (default 16)
+#include "app/tapplication.h"
+#include "ui/tform1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+using namespace rose;
+
+namespace {
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Presses OK on the error dialog as soon as it shows.
+void answerOkSoon() {
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            for (QAbstractButton *button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                    button->click();
+        } else {
+            answerOkSoon();
+        }
+    });
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const long megabytes = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 16;
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int qtArgc = 1;
+    QApplication qt(qtArgc, argv);
+    TApplication application;
+    RequireDerivedFormResource = true;
+    application.Initialize();
+    TForm1 *form = nullptr;
+    application.CreateForm(form);
+    form->move(0, 0);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form))
+        return 1;
+    // Digits and one letter at the end: not a number, so the click shows the dialog.
+    QString text(megabytes << 20, QLatin1Char('7'));
+    text.back() = QLatin1Char('x');
+    QGuiApplication::clipboard()->setText(text);
+    text.clear();
+    text.squeeze();
+    form->Edit1->setFocus();
+    QCoreApplication::processEvents();
+    const double before = peakMegabytes();
+
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    form->Edit1->repaint();
+    QCoreApplication::processEvents();
+    const double pasteSeconds = timer.nsecsElapsed() / 1e9;
+    const double pastePeak = peakMegabytes();
+    const auto held = form->Edit1->text().size();
+
+    timer.restart();
+    answerOkSoon();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const double clickSeconds = timer.nsecsElapsed() / 1e9;
+
+    std::printf("paste of %ld MB: %.3f s, field holds %lld characters; click to dialog: %.3f s; "
+                "peak RSS %.0f MB after the paste, %.0f MB at the end (%.0f MB before)\n",
+                megabytes, pasteSeconds, static_cast<long long>(held), clickSeconds, pastePeak,
+                peakMegabytes(), before);
+    return 0;
+}

@@ -1,0 +1,137 @@
+// Pasting into the field: a paste ends at a NUL, so what the field shows is
+// what is read; a paste past the field's limit is refused whole.
+#include "app/tapplication.h"
+#include "toolkit/field_paste.h"
+#include "ui/tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+using namespace rose;
+
+class FieldPasteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        application_ = std::make_unique<TApplication>();
+        RequireDerivedFormResource = true;
+        Application->Initialize();
+        Application->CreateForm(form_);
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+    }
+    void init() {
+        form_->Edit1->clear();
+        form_->Edit1->setFocus();
+    }
+
+    void pasteEndsAtNul_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("empty field") << "" << 0 << "12";
+        QTest::newRow("inside") << "ab" << 1 << "a12b";
+    }
+    void pasteEndsAtNul() {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, after);
+        QGuiApplication::clipboard()->setText(QStringLiteral("12") + QChar(0) +
+                                              QStringLiteral("34"));
+        for (const auto &paste : pastes()) {
+            form_->Edit1->setText(before);
+            form_->Edit1->setCursorPosition(cursor);
+            paste();
+            QCOMPARE(form_->Edit1->text(), after);
+        }
+    }
+
+    void whatIsShownIsWhatIsRead() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("12") + QChar(0) +
+                                              QStringLiteral("34"));
+        QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(form_->Label4->caption(), QStringLiteral("Strana záhonu ma dĺžku3m."));
+    }
+
+    void dropEndsAtNul() {
+        QMimeData data;
+        data.setText(QStringLiteral("56") + QChar(0) + QStringLiteral("78"));
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop_(form_->Edit1, &drop);
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("56"));
+    }
+
+    void pastePastTheLimitIsRefusedWhole_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<qsizetype>("pasted");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("at the limit") << "" << false << kFieldPasteLimit << true;
+        QTest::newRow("one more") << "" << false << kFieldPasteLimit + 1 << false;
+        QTest::newRow("with the text kept") << "x" << false << kFieldPasteLimit << false;
+        QTest::newRow("replacing the selection") << "x" << true << kFieldPasteLimit << true;
+    }
+    void pastePastTheLimitIsRefusedWhole() {
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(qsizetype, pasted);
+        QFETCH(bool, taken);
+        const QString huge(pasted, QLatin1Char('7'));
+        QGuiApplication::clipboard()->setText(huge);
+        form_->Edit1->setText(before);
+        if (selectAll)
+            form_->Edit1->selectAll();
+        QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->Edit1->text().size(), taken ? pasted : before.size());
+        // A drop counts the same way.
+        QMimeData data;
+        data.setText(huge);
+        form_->Edit1->setText(before);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop_(form_->Edit1, &drop);
+        if (!selectAll)
+            QCOMPARE(form_->Edit1->text().size(), taken ? before.size() + pasted : before.size());
+    }
+
+private:
+    // Straight to the field, as a drag in progress would deliver it.
+    static void drop_(QObject *field, QDropEvent *event) { field->event(event); }
+
+    // Ctrl+V, Shift+Insert and the context menu's Paste.
+    std::vector<std::function<void()>> pastes() {
+        TEdit *edit = form_->Edit1;
+        return {[edit] { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); },
+                [edit] { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); },
+                [edit] {
+                    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                            edit->mapToGlobal(QPoint(5, 5)));
+                    QApplication::sendEvent(edit, &event);
+                    auto *menu = edit->findChild<QMenu *>(QStringLiteral("qt_edit_menu"));
+                    QVERIFY(menu);
+                    QAction *paste = nullptr;
+                    for (QAction *action : menu->actions())
+                        if (action->text().section(QLatin1Char('\t'), 0, 0) ==
+                            QLineEdit::tr("&Paste"))
+                            paste = action;
+                    QVERIFY(paste);
+                    paste->trigger();
+                    delete menu;
+                }};
+    }
+
+    std::unique_ptr<TApplication> application_;
+    TForm1 *form_ = nullptr;
+};
+
+QTEST_MAIN(FieldPasteTest)
+#include "field_paste_test.moc"
