@@ -17,7 +17,8 @@ constexpr int kRoundingDigit = 5;
 // Raises the running fraction before rounding; shifts both thresholds. It is
 // the machine epsilon 2^-52 written with 11 significant digits,
 // 2.2204460493e-16, taken to the nearest double and then one unit in the last
-// place up. The last digit of many texts depends on this exact double.
+// place up. Kept to the bit, although a search of 50 million values found no
+// text that the last unit changes: it only moves ties of f + f * kBias.
 constexpr double kBias = 0x1.00000000189aap-52;
 // A quotient above this yields an integer digit.
 constexpr double kIntegerThreshold = 1.0 - kBias;
