@@ -152,15 +152,15 @@ Scanned scanNumber(const char *s, std::string_view text) {
 
 // value × 10^power through the table of powers, in two steps past 10^306.
 double scaleByPowerOfTen(double value, int power) {
+    const auto p = [](int k) { return kPowersOfTen[static_cast<std::size_t>(k)]; };
     int k = std::abs(power);
     if (k > kScaleStep) {
-        value = power > 0 ? multiplyChecked(value, kPowersOfTen[kScaleStep])
-                          : value / kPowersOfTen[kScaleStep];
+        value = power > 0 ? multiplyChecked(value, p(kScaleStep)) : value / p(kScaleStep);
         k -= kScaleStep;
     }
     if (k > kMaxPower)
         overflow();
-    return power >= 0 ? multiplyChecked(value, kPowersOfTen[k]) : value / kPowersOfTen[k];
+    return power >= 0 ? multiplyChecked(value, p(k)) : value / p(k);
 }
 
 } // namespace

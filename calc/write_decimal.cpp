@@ -54,9 +54,9 @@ constexpr std::uint64_t kSignificandBits = (std::uint64_t{1} << 52) - 1;
 // The significant digits, most significant first, as values 0 to 9.
 class DigitString {
 public:
-    void append(double digit) { digits_[count_++] = static_cast<char>(digit); }
+    void append(double digit) { at(count_++) = static_cast<char>(digit); }
     void appendZeros(int count) {
-        std::fill_n(digits_.begin() + count_, count, 0);
+        std::fill_n(digits_.data() + count_, count, 0);
         count_ += count;
     }
 
@@ -65,28 +65,30 @@ public:
     // in front, which raises the decimal exponent by one.
     bool carry() {
         for (int i = count_ - 1; i >= 0; --i) {
-            if (++digits_[i] < 10)
+            if (++at(i) < 10)
                 return false;
-            digits_[i] = 0;
+            at(i) = 0;
         }
-        std::copy_backward(digits_.begin(), digits_.begin() + count_, digits_.begin() + count_ + 1);
-        digits_[0] = 1;
+        std::copy_backward(digits_.data(), digits_.data() + count_, digits_.data() + count_ + 1);
+        at(0) = 1;
         ++count_;
         return true;
     }
 
     int size() const { return count_; }
-    char operator[](int i) const { return digits_[i]; }
+    char operator[](int i) const { return digits_[static_cast<std::size_t>(i)]; }
 
     // The length without trailing zeros.
     int significantSize() const {
         int n = count_;
-        while (n > 0 && digits_[n - 1] == 0)
+        while (n > 0 && (*this)[n - 1] == 0)
             --n;
         return n;
     }
 
 private:
+    char &at(int i) { return digits_[static_cast<std::size_t>(i)]; }
+
     // 15 digits plus one carried out of the first.
     std::array<char, kSignificantDigits + 1> digits_{};
     int count_ = 0;
@@ -115,12 +117,13 @@ double frac(double v) {
 // (j - 1) % 16.
 int appendIntegerDigits(double x, Decimal &d) {
     std::array<double, 16> ring;
+    const auto slot = [&ring](int j) { return static_cast<std::size_t>(j - 1) % ring.size(); };
     int n = 0;
     for (double q = x; q > kIntegerThreshold; q /= 10.0)
-        ring[n++ % ring.size()] = q;
+        ring[slot(++n)] = q;
     if (n == 0)
         return 0;
-    const auto quotient = [&ring](int j) { return ring[(j - 1) % ring.size()]; };
+    const auto quotient = [&ring, &slot](int j) { return ring[slot(j)]; };
     const auto digit = [&quotient](int j) {
         return std::trunc(quotient(j) - std::trunc(quotient(j + 1)) * 10.0);
     };
@@ -144,7 +147,7 @@ void appendFractionDigits(double x, int count, bool scale, Decimal &d) {
         }
         --d.exponent;
     }
-    const double half = kHalfUnit[count];
+    const double half = kHalfUnit[static_cast<std::size_t>(count)];
     // Two roundings, product first: not f * (1 + B).
     const double raise = f * kBias;
     f = raise + f;
@@ -156,7 +159,7 @@ void appendFractionDigits(double x, int count, bool scale, Decimal &d) {
     }
     for (int left = count; left > 0; --left) {
         f = frac(f);
-        if (f < kNoDigitLeft[left]) {
+        if (f < kNoDigitLeft[static_cast<std::size_t>(left)]) {
             d.digits.appendZeros(left);
             break;
         }

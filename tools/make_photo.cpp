@@ -54,7 +54,7 @@ class Random {
 public:
     explicit Random(std::uint32_t seed) : engine_(seed) {}
 
-    double uniform() { return engine_() / 4294967296.0; }
+    double uniform() { return static_cast<double>(engine_()) / 4294967296.0; }
     double uniform(double lo, double hi) { return lo + (hi - lo) * uniform(); }
     bool chance(double p) { return uniform() < p; }
     std::uint32_t seed() { return static_cast<std::uint32_t>(engine_()); }

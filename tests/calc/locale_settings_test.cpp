@@ -33,7 +33,8 @@ TEST_P(GetLocaleInfo, CopiesSingleByteText) {
     EXPECT_EQ(getLocaleInfoA(MapLocaleSource(c.items), kLocaleDecimalSeparator, buffer, c.size),
               c.result);
     if (c.result > 0) {
-        EXPECT_EQ(std::string(buffer, c.result), std::string(c.bytes) + '\0');
+        EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(c.result)),
+                  std::string(c.bytes) + '\0');
     }
 }
 

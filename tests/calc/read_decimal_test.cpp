@@ -22,7 +22,7 @@ constexpr NumberFormatSettings kSlovak{',', '\xA0'};
 constexpr NumberFormatSettings kCommaBlank{',', ' '};
 constexpr NumberFormatSettings kPointPoint{'.', '.'};
 
-std::string nines(int count) {
+std::string nines(std::size_t count) {
     return std::string(count, '9');
 }
 
