@@ -7,6 +7,8 @@
 // garden, so the fence, the paving and the sizes of the flowers keep one perspective. Every
 // random choice comes from fixed seeds: the output is the same on every run.
 
+#include "generator_io.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,7 +16,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QSaveFile>
 #include <QVector3D>
 #include <QtMath>
 
@@ -176,6 +177,24 @@ struct Plant {
     std::uint32_t seed;
 };
 
+// One cane as a cubic Bézier curve from its root in the bed, over the fence and down.
+struct Cane {
+    QVector3D p0, p1, p2, p3;
+
+    QVector3D at(double t) const {
+        const double u = 1.0 - t;
+        return p0 * static_cast<float>(u * u * u) + p1 * static_cast<float>(3 * u * u * t) +
+               p2 * static_cast<float>(3 * u * t * t) + p3 * static_cast<float>(t * t * t);
+    }
+};
+
+// A random offset, a little flatter vertically, for scattering round a cane.
+QVector3D jitter(Random &random, double spread) {
+    return QVector3D(static_cast<float>(random.normal() * spread),
+                     static_cast<float>(random.normal() * spread * 0.8),
+                     static_cast<float>(random.normal() * spread));
+}
+
 const std::vector<Plant> kPlants = {
     {-0.9, 1.3, 7, 5.0, 101}, {0.75, 1.2, 6, 4.5, 102}, {2.4, 1.3, 7, 5.0, 103},
     {4.2, 1.4, 6, 4.5, 104},  {6.2, 1.6, 6, 4.5, 105},
@@ -212,6 +231,10 @@ private:
     void paintFenceAndRoses();
     Garden growRoses() const;
     void growCane(const Plant &plant, int cane, Random &random, Garden &garden) const;
+    void place(const Sprite &sprite, Garden &garden) const;
+    void growFoliage(const Cane &cane, double length, Random &random, Garden &garden) const;
+    void growFlowers(const Cane &cane, double trussesPerMetre, double length, Random &random,
+                     Garden &garden) const;
     void paintSprite(const Sprite &sprite);
     void paintLight();
 
@@ -570,53 +593,50 @@ void Scene::paintFence() {
         paintPicket(*it, random);
 }
 
+// What hangs on the lawn side below the top of the fence is hidden behind the pickets.
+void Scene::place(const Sprite &sprite, Garden &garden) const {
+    const bool behind =
+        QVector3D::dotProduct(sprite.position - fence_.start, fence_.towardsBed) < -0.01f &&
+        sprite.position.y() < 1.05f;
+    (behind ? garden.behindFence : garden.beforeFence).push_back(sprite);
+}
+
 // Each cane climbs the fence, arches over its top and hangs down on either side; leaves,
 // the dark depth of the foliage and trusses of flowers grow along it.
 void Scene::growCane(const Plant &plant, int c, Random &random, Garden &garden) const {
-    // What hangs on the lawn side below the top of the fence is hidden behind the pickets.
-    const auto place = [&](const Sprite &sprite) {
-        const bool behind =
-            QVector3D::dotProduct(sprite.position - fence_.start, fence_.towardsBed) < -0.01f &&
-            sprite.position.y() < 1.05f;
-        (behind ? garden.behindFence : garden.beforeFence).push_back(sprite);
-    };
-    const auto jitter = [](Random &r, double spread) {
-        return QVector3D(static_cast<float>(r.normal() * spread),
-                         static_cast<float>(r.normal() * spread * 0.8),
-                         static_cast<float>(r.normal() * spread));
-    };
-
-    const QVector3D root = fence_.at(plant.s, 0.0, 0.16);
     const double direction = (c % 2 ? 1.0 : -1.0) * random.uniform(0.35, 1.0);
     const double reach = plant.reach * direction;
     const double crest = random.uniform(1.02, 1.22);
     const double droop = random.uniform(0.15, 0.6);
     const double side =
         random.chance(0.6) ? random.uniform(0.05, 0.28) : -random.uniform(0.08, 0.3);
-    const QVector3D p0 = root;
-    const QVector3D p1 = fence_.at(plant.s + reach * 0.15, crest * 0.6, 0.2);
-    const QVector3D p2 = fence_.at(plant.s + reach * 0.6, crest + 0.12, 0.05);
-    const QVector3D p3 = fence_.at(plant.s + reach, crest - droop, side);
-    const auto cane = [&](double t) {
-        const double u = 1.0 - t;
-        return p0 * static_cast<float>(u * u * u) + p1 * static_cast<float>(3 * u * u * t) +
-               p2 * static_cast<float>(3 * u * t * t) + p3 * static_cast<float>(t * t * t);
-    };
+    const Cane cane{.p0 = fence_.at(plant.s, 0.0, 0.16),
+                    .p1 = fence_.at(plant.s + reach * 0.15, crest * 0.6, 0.2),
+                    .p2 = fence_.at(plant.s + reach * 0.6, crest + 0.12, 0.05),
+                    .p3 = fence_.at(plant.s + reach, crest - droop, side)};
     for (double t = 0.0; t < 1.0; t += 0.05)
-        place({.kind = Sprite::Cane, .position = cane(t), .tip = cane(t + 0.05), .size = 0.011});
+        place(
+            {.kind = Sprite::Cane, .position = cane.at(t), .tip = cane.at(t + 0.05), .size = 0.011},
+            garden);
 
     const double length = std::abs(reach) + crest;
+    growFoliage(cane, length, random, garden);
+    growFlowers(cane, plant.blooms, length, random, garden);
+}
+
+void Scene::growFoliage(const Cane &cane, double length, Random &random, Garden &garden) const {
     // The dark depth of the foliage, behind the outermost leaves.
     for (int i = 0; i < static_cast<int>(length * 14); ++i) {
-        const QVector3D p = cane(random.uniform(0.3, 1.0)) + jitter(random, 0.05);
+        const QVector3D p = cane.at(random.uniform(0.3, 1.0)) + jitter(random, 0.05);
         place({.kind = Sprite::Shade,
                .position = p,
                .size = random.uniform(0.08, 0.14),
                .angle = random.uniform(0, 180),
-               .depthBias = 0.12});
+               .depthBias = 0.12},
+              garden);
     }
     for (int i = 0; i < static_cast<int>(length * 70); ++i) {
-        const QVector3D p = cane(std::pow(random.uniform(), 0.6)) + jitter(random, 0.075);
+        const QVector3D p = cane.at(std::pow(random.uniform(), 0.6)) + jitter(random, 0.075);
         if (p.y() < 0.05)
             continue;
         place({.kind = Sprite::Leaf,
@@ -624,12 +644,17 @@ void Scene::growCane(const Plant &plant, int c, Random &random, Garden &garden) 
                .size = random.uniform(0.07, 0.12),
                .angle = random.uniform(0, 360),
                .light = random.uniform(),
-               .seed = random.seed()});
+               .seed = random.seed()},
+              garden);
     }
-    // Flowers come in trusses of a few open roses and buds.
-    const int trusses = static_cast<int>(length * plant.blooms * random.uniform(0.6, 1.2));
+}
+
+// Flowers come in trusses of a few open roses and buds.
+void Scene::growFlowers(const Cane &cane, double trussesPerMetre, double length, Random &random,
+                        Garden &garden) const {
+    const int trusses = static_cast<int>(length * trussesPerMetre * random.uniform(0.6, 1.2));
     for (int i = 0; i < trusses; ++i) {
-        const QVector3D at = cane(random.uniform(0.35, 1.0)) + jitter(random, 0.05);
+        const QVector3D at = cane.at(random.uniform(0.35, 1.0)) + jitter(random, 0.05);
         const int flowers = 1 + static_cast<int>(random.uniform() * 4.0);
         for (int f = 0; f < flowers; ++f) {
             const QVector3D p = at + jitter(random, 0.055);
@@ -640,13 +665,15 @@ void Scene::growCane(const Plant &plant, int c, Random &random, Garden &garden) 
                        .position = p,
                        .size = random.uniform(0.018, 0.026),
                        .angle = random.normal() * 35.0,
-                       .seed = random.seed()});
+                       .seed = random.seed()},
+                      garden);
             else
                 place({.kind = Sprite::Rose,
                        .position = p,
                        .size = random.uniform(0.048, 0.072),
                        .angle = random.uniform(0, 360),
-                       .seed = random.seed()});
+                       .seed = random.seed()},
+                      garden);
         }
     }
 }
@@ -1082,8 +1109,7 @@ QByteArray encodeJpeg(const QImage &picture, int quality) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    generator::preferOffscreen();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_photo OUTPUT.jpg\n");
@@ -1132,11 +1158,8 @@ int main(int argc, char *argv[]) {
     }
     const auto &[jpeg, strength] = *found;
 
-    QSaveFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit()) {
-        std::fprintf(stderr, "make_photo: cannot write %s\n", argv[1]);
+    if (!generator::writeFile("make_photo", QString::fromLocal8Bit(argv[1]), jpeg))
         return 1;
-    }
     std::printf("%s: %lld bytes (grain seed %u, strength %.3f)\n", argv[1],
                 static_cast<long long>(jpeg.size()), seed, strength);
     return 0;
