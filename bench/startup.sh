@@ -9,6 +9,7 @@ ours=$build/bench/startup/rose-bed-first-paint
 bare=$build/bench/startup/bare-window-first-paint
 text=$build/bench/startup/bare-text-window-first-paint
 export ROSE_BIN=$ours E2E_OUT=${E2E_OUT:-$build/bench/startup-run}
+# shellcheck source=tests/e2e/lib.sh
 source tests/e2e/lib.sh
 start_display
 
@@ -23,8 +24,7 @@ print(f"ratio ours/bare {ours/bare:.3f}, ours/bare-with-text {ours/text:.3f}")
 PY
 
 peak() {
-    local n
-    for n in 1 2 3 4 5; do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1; done | sort -n | sed -n 3p
+    for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1; done | sort -n | sed -n 3p
 }
 bare_kb=$(peak "$bare")
 text_kb=$(peak "$text")

@@ -63,50 +63,68 @@ double digitValue(char c) {
     return static_cast<double>(c - '0');
 }
 
-} // namespace
+// The number's text without the blanks around it and with its decimal
+// separator turned into a point, ended by a NUL that stops every loop of the
+// scan. Throws for a separator that can't stand in a number or a text too long.
+class NumberText {
+public:
+    NumberText(std::string_view text, const NumberFormatSettings &settings) {
+        const std::string_view whole = text.substr(0, text.find('\0'));
+        const char decimal = settings.decimalSeparator;
+        const char thousands = settings.thousandsSeparator;
+        if (thousands != decimal && whole.find(thousands) != std::string_view::npos)
+            notANumber(text);
+        if (decimal != '.' && whole.find('.') != std::string_view::npos)
+            notANumber(text);
 
-double readDecimal(std::string_view text, const NumberFormatSettings &settings) {
-    const std::string_view whole = text.substr(0, text.find('\0'));
-    const char decimal = settings.decimalSeparator;
-    const char thousands = settings.thousandsSeparator;
-    if (thousands != decimal && whole.find(thousands) != std::string_view::npos)
-        notANumber(text);
-    if (decimal != '.' && whole.find('.') != std::string_view::npos)
-        notANumber(text);
+        // The first decimal separator reads as a point. A point is no blank, so
+        // trimming never passes it.
+        const std::size_t point = whole.find(decimal);
+        std::size_t begin = 0;
+        std::size_t end = whole.size();
+        while (begin < end && begin != point && isBlank(whole[begin]))
+            ++begin;
+        while (end > begin && end - 1 != point && isBlank(whole[end - 1]))
+            --end;
+        if (end - begin > kMaxLength)
+            notANumber(text);
 
-    // The first decimal separator reads as a point. A point is no blank, so
-    // trimming never passes it.
-    const std::size_t point = whole.find(decimal);
-    std::size_t begin = 0;
-    std::size_t end = whole.size();
-    while (begin < end && begin != point && isBlank(whole[begin]))
-        ++begin;
-    while (end > begin && end - 1 != point && isBlank(whole[end - 1]))
-        --end;
-    if (end - begin > kMaxLength)
-        notANumber(text);
+        const auto last = std::copy(whole.begin() + begin, whole.begin() + end, chars_.begin());
+        *last = '\0';
+        if (point != std::string_view::npos)
+            chars_[point - begin] = '.';
+    }
 
-    // A NUL after the copy stops every loop of the scan.
-    std::array<char, kMaxLength + 1> number;
-    const auto last = std::copy(whole.begin() + begin, whole.begin() + end, number.begin());
-    *last = '\0';
-    if (point != std::string_view::npos)
-        number[point - begin] = '.';
+    const char *data() const { return chars_.data(); }
 
-    const char *s = number.data();
+private:
+    std::array<char, kMaxLength + 1> chars_;
+};
+
+// A number as written: its digits read as a whole number, and the power of
+// ten that the fraction digits and the exponent give it.
+struct Scanned {
+    double value = 0.0;
+    int power = 0;
+    const char *rest = nullptr; // the first byte after the number
+};
+
+// Reads the sign, the digits and the exponent; throws when there are no
+// digits or the exponent has none.
+Scanned scanNumber(const char *s, std::string_view text) {
     bool negative = false;
     if (*s == '+' || *s == '-')
         negative = *s++ == '-';
-    double value = 0.0;
+    Scanned number;
     bool integerDigits = false;
     for (; isDigit(*s); ++s) {
-        value = value * 10.0 + digitValue(*s);
+        number.value = number.value * 10.0 + digitValue(*s);
         integerDigits = true;
     }
     int fractionDigits = 0;
     if (*s == '.') {
         for (++s; isDigit(*s); ++s) {
-            value = value * 10.0 + digitValue(*s);
+            number.value = number.value * 10.0 + digitValue(*s);
             ++fractionDigits;
         }
     }
@@ -125,22 +143,34 @@ double readDecimal(std::string_view text, const NumberFormatSettings &settings) 
             if (exponent < kExponentCap)
                 exponent = exponent * 10 + (*s - '0');
     }
-    const int net = negativeExponent ? -(exponent + fractionDigits) : exponent - fractionDigits;
-
+    number.power = negativeExponent ? -(exponent + fractionDigits) : exponent - fractionDigits;
     if (negative)
-        value *= -1.0;
-    int k = std::abs(net);
+        number.value *= -1.0;
+    number.rest = s;
+    return number;
+}
+
+// value × 10^power through the table of powers, in two steps past 10^306.
+double scaleByPowerOfTen(double value, int power) {
+    const auto p = [](int k) { return kPowersOfTen[static_cast<std::size_t>(k)]; };
+    int k = std::abs(power);
     if (k > kScaleStep) {
-        value = net > 0 ? multiplyChecked(value, kPowersOfTen[kScaleStep])
-                        : value / kPowersOfTen[kScaleStep];
+        value = power > 0 ? multiplyChecked(value, p(kScaleStep)) : value / p(kScaleStep);
         k -= kScaleStep;
     }
     if (k > kMaxPower)
         overflow();
-    value = net >= 0 ? multiplyChecked(value, kPowersOfTen[k]) : value / kPowersOfTen[k];
+    return power >= 0 ? multiplyChecked(value, p(k)) : value / p(k);
+}
 
+} // namespace
+
+double readDecimal(std::string_view text, const NumberFormatSettings &settings) {
+    const NumberText number(text, settings);
+    const Scanned scanned = scanNumber(number.data(), text);
+    const double value = scaleByPowerOfTen(scanned.value, scanned.power);
     // Trailing bytes count only after the scaling: an overflow wins.
-    if (*s != '\0')
+    if (*scanned.rest != '\0')
         notANumber(text);
     return value;
 }

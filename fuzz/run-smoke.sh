@@ -7,6 +7,8 @@ build=$(cd "${1:?usage: $0 BUILD_DIR [SECONDS_PER_TARGET]}" && pwd)
 seconds=${2:-20}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+root=$(cd "$(dirname "$0")/.." && pwd)
+export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp
 
 mkdir "$work/read" "$work/write"
 i=0
@@ -24,7 +26,7 @@ for hex in 4004000000000000 3FB999999999999A 430C6BF526340000 7FEFFFFFFFFFFFFF \
     for ((k = 14; k >= 0; k -= 2)); do
         bytes+="\\x${hex:k:2}"
     done
-    printf "$bytes" >"$work/write/$hex"
+    printf '%b' "$bytes" >"$work/write/$hex"
 done
 
 run() {

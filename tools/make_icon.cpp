@@ -7,6 +7,8 @@
 // rose-bed.ico. Every size is drawn on its own, so lines stay crisp and the small ones keep
 // only the details that still read at that size.
 
+#include "generator_io.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
@@ -17,7 +19,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QSaveFile>
 #include <QtMath>
 
 #include <algorithm>
@@ -313,20 +314,10 @@ QByteArray icoData(const std::vector<QImage> &images) {
     return data;
 }
 
-bool writeFile(const QString &path, const QByteArray &data) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        std::fprintf(stderr, "make_icon: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    generator::preferOffscreen();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_icon OUTPUT-DIRECTORY\n");
@@ -337,11 +328,13 @@ int main(int argc, char *argv[]) {
     std::vector<QImage> images;
     for (int size : kSizes) {
         images.push_back(IconPainter(size).paint());
-        if (!writeFile(directory.filePath(QStringLiteral("icon-%1.png").arg(size)),
-                       pngData(images.back())))
+        if (!generator::writeFile("make_icon",
+                                  directory.filePath(QStringLiteral("icon-%1.png").arg(size)),
+                                  pngData(images.back())))
             return 1;
     }
-    if (!writeFile(directory.filePath(QStringLiteral("rose-bed.ico")), icoData(images)))
+    if (!generator::writeFile("make_icon", directory.filePath(QStringLiteral("rose-bed.ico")),
+                              icoData(images)))
         return 1;
     return 0;
 }

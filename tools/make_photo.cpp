@@ -7,6 +7,8 @@
 // garden, so the fence, the paving and the sizes of the flowers keep one perspective. Every
 // random choice comes from fixed seeds: the output is the same on every run.
 
+#include "generator_io.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,7 +16,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QSaveFile>
 #include <QVector3D>
 #include <QtMath>
 
@@ -43,7 +44,8 @@ constexpr int kQuality = 92;
 // The film grain's strength, in levels of 255, is chosen between these bounds.
 constexpr double kLeastGrain = 1.0;
 constexpr double kMostGrain = 3.5;
-// The main window's layout record keeps the picture in a block of exactly this many bytes.
+// The photograph of the exercise's window is a JFIF file of exactly this many bytes; ours is
+// made to the same length. (Our layout record names the file as a resource.)
 constexpr qsizetype kFileSize = 131140;
 constexpr char kWatermark[] = "www.ruze-zahrada.example";
 
@@ -53,7 +55,7 @@ class Random {
 public:
     explicit Random(std::uint32_t seed) : engine_(seed) {}
 
-    double uniform() { return engine_() / 4294967296.0; }
+    double uniform() { return static_cast<double>(engine_()) / 4294967296.0; }
     double uniform(double lo, double hi) { return lo + (hi - lo) * uniform(); }
     bool chance(double p) { return uniform() < p; }
     std::uint32_t seed() { return static_cast<std::uint32_t>(engine_()); }
@@ -147,6 +149,57 @@ struct Fence {
 // The rose bed along the fence, and beyond it the paved path.
 constexpr double kBedWidth = 0.7;
 
+// Canes, leaves, flowers and buds are placed in the garden and painted from the farthest to
+// the nearest, so that near flowers cover far ones. What grows behind the pickets is painted
+// before the fence, the rest after it.
+struct Sprite {
+    enum Kind { Cane, Shade, Leaf, Rose, Bud } kind;
+    QVector3D position;
+    QVector3D tip{}; // the other end of a piece of cane
+    double size = 0;
+    double angle = 0;
+    double light = 0;
+    std::uint32_t seed = 0;
+    double depthBias = 0; // pushes the sprite back in the painting order
+};
+
+// The sprites of the roses, apart by their side of the fence.
+struct Garden {
+    std::vector<Sprite> behindFence;
+    std::vector<Sprite> beforeFence;
+};
+
+struct Plant {
+    double s;     // where it grows out of the bed
+    double reach; // how far its canes run along the fence
+    int canes;
+    double blooms; // trusses of flowers per metre of cane
+    std::uint32_t seed;
+};
+
+// One cane as a cubic Bézier curve from its root in the bed, over the fence and down.
+struct Cane {
+    QVector3D p0, p1, p2, p3;
+
+    QVector3D at(double t) const {
+        const double u = 1.0 - t;
+        return p0 * static_cast<float>(u * u * u) + p1 * static_cast<float>(3 * u * u * t) +
+               p2 * static_cast<float>(3 * u * t * t) + p3 * static_cast<float>(t * t * t);
+    }
+};
+
+// A random offset, a little flatter vertically, for scattering round a cane.
+QVector3D jitter(Random &random, double spread) {
+    return QVector3D(static_cast<float>(random.normal() * spread),
+                     static_cast<float>(random.normal() * spread * 0.8),
+                     static_cast<float>(random.normal() * spread));
+}
+
+const std::vector<Plant> kPlants = {
+    {-0.9, 1.3, 7, 5.0, 101}, {0.75, 1.2, 6, 4.5, 102}, {2.4, 1.3, 7, 5.0, 103},
+    {4.2, 1.4, 6, 4.5, 104},  {6.2, 1.6, 6, 4.5, 105},
+};
+
 class Scene {
 public:
     explicit Scene(QImage &image) : image_(image), painter_(&image) {
@@ -176,6 +229,13 @@ private:
     void paintFence();
     void paintPicket(double s, Random &random);
     void paintFenceAndRoses();
+    Garden growRoses() const;
+    void growCane(const Plant &plant, int cane, Random &random, Garden &garden) const;
+    void place(const Sprite &sprite, Garden &garden) const;
+    void growFoliage(const Cane &cane, double length, Random &random, Garden &garden) const;
+    void growFlowers(const Cane &cane, double trussesPerMetre, double length, Random &random,
+                     Garden &garden) const;
+    void paintSprite(const Sprite &sprite);
     void paintLight();
 
     void drawRose(const QPointF &centre, double radius, double angle, double squash,
@@ -533,180 +593,153 @@ void Scene::paintFence() {
         paintPicket(*it, random);
 }
 
-// Canes, leaves, flowers and buds are placed in the garden and painted from the farthest to
-// the nearest, so that near flowers cover far ones. What grows behind the pickets is painted
-// before the fence, the rest after it.
-struct Sprite {
-    enum Kind { Cane, Shade, Leaf, Rose, Bud } kind;
-    QVector3D position;
-    QVector3D tip; // the other end of a piece of cane
-    double size;
-    double angle;
-    double light;
-    std::uint32_t seed;
-    double depthBias; // pushes the sprite back in the painting order
-};
+// What hangs on the lawn side below the top of the fence is hidden behind the pickets.
+void Scene::place(const Sprite &sprite, Garden &garden) const {
+    const bool behind =
+        QVector3D::dotProduct(sprite.position - fence_.start, fence_.towardsBed) < -0.01f &&
+        sprite.position.y() < 1.05f;
+    (behind ? garden.behindFence : garden.beforeFence).push_back(sprite);
+}
 
-struct Plant {
-    double s;     // where it grows out of the bed
-    double reach; // how far its canes run along the fence
-    int canes;
-    double blooms; // trusses of flowers per metre of cane
-    std::uint32_t seed;
-};
+// Each cane climbs the fence, arches over its top and hangs down on either side; leaves,
+// the dark depth of the foliage and trusses of flowers grow along it.
+void Scene::growCane(const Plant &plant, int c, Random &random, Garden &garden) const {
+    const double direction = (c % 2 ? 1.0 : -1.0) * random.uniform(0.35, 1.0);
+    const double reach = plant.reach * direction;
+    const double crest = random.uniform(1.02, 1.22);
+    const double droop = random.uniform(0.15, 0.6);
+    const double side =
+        random.chance(0.6) ? random.uniform(0.05, 0.28) : -random.uniform(0.08, 0.3);
+    const Cane cane{.p0 = fence_.at(plant.s, 0.0, 0.16),
+                    .p1 = fence_.at(plant.s + reach * 0.15, crest * 0.6, 0.2),
+                    .p2 = fence_.at(plant.s + reach * 0.6, crest + 0.12, 0.05),
+                    .p3 = fence_.at(plant.s + reach, crest - droop, side)};
+    for (double t = 0.0; t < 1.0; t += 0.05)
+        place(
+            {.kind = Sprite::Cane, .position = cane.at(t), .tip = cane.at(t + 0.05), .size = 0.011},
+            garden);
 
-void Scene::paintFenceAndRoses() {
-    const std::vector<Plant> plants = {
-        {-0.9, 1.3, 7, 5.0, 101}, {0.75, 1.2, 6, 4.5, 102}, {2.4, 1.3, 7, 5.0, 103},
-        {4.2, 1.4, 6, 4.5, 104},  {6.2, 1.6, 6, 4.5, 105},
-    };
-    std::vector<Sprite> front;
-    std::vector<Sprite> back;
-    // What hangs on the lawn side below the top of the fence is hidden behind the pickets.
-    const auto place = [&](const Sprite &sprite) {
-        const bool behind =
-            QVector3D::dotProduct(sprite.position - fence_.start, fence_.towardsBed) < -0.01f &&
-            sprite.position.y() < 1.05f;
-        (behind ? back : front).push_back(sprite);
-    };
-    const auto jitter = [](Random &random, double spread) {
-        return QVector3D(static_cast<float>(random.normal() * spread),
-                         static_cast<float>(random.normal() * spread * 0.8),
-                         static_cast<float>(random.normal() * spread));
-    };
+    const double length = std::abs(reach) + crest;
+    growFoliage(cane, length, random, garden);
+    growFlowers(cane, plant.blooms, length, random, garden);
+}
 
-    for (const Plant &plant : plants) {
-        Random random(plant.seed);
-        const QVector3D root = fence_.at(plant.s, 0.0, 0.16);
-        for (int c = 0; c < plant.canes; ++c) {
-            // Each cane climbs the fence, arches over its top and hangs down on either side.
-            const double direction = (c % 2 ? 1.0 : -1.0) * random.uniform(0.35, 1.0);
-            const double reach = plant.reach * direction;
-            const double crest = random.uniform(1.02, 1.22);
-            const double droop = random.uniform(0.15, 0.6);
-            const double side =
-                random.chance(0.6) ? random.uniform(0.05, 0.28) : -random.uniform(0.08, 0.3);
-            const QVector3D p0 = root;
-            const QVector3D p1 = fence_.at(plant.s + reach * 0.15, crest * 0.6, 0.2);
-            const QVector3D p2 = fence_.at(plant.s + reach * 0.6, crest + 0.12, 0.05);
-            const QVector3D p3 = fence_.at(plant.s + reach, crest - droop, side);
-            const auto cane = [&](double t) {
-                const double u = 1.0 - t;
-                return p0 * static_cast<float>(u * u * u) + p1 * static_cast<float>(3 * u * u * t) +
-                       p2 * static_cast<float>(3 * u * t * t) + p3 * static_cast<float>(t * t * t);
-            };
-            for (double t = 0.0; t < 1.0; t += 0.05)
-                place({Sprite::Cane, cane(t), cane(t + 0.05), 0.011, 0, 0, 0, 0});
+void Scene::growFoliage(const Cane &cane, double length, Random &random, Garden &garden) const {
+    // The dark depth of the foliage, behind the outermost leaves.
+    for (int i = 0; i < static_cast<int>(length * 14); ++i) {
+        const QVector3D p = cane.at(random.uniform(0.3, 1.0)) + jitter(random, 0.05);
+        place({.kind = Sprite::Shade,
+               .position = p,
+               .size = random.uniform(0.08, 0.14),
+               .angle = random.uniform(0, 180),
+               .depthBias = 0.12},
+              garden);
+    }
+    for (int i = 0; i < static_cast<int>(length * 70); ++i) {
+        const QVector3D p = cane.at(std::pow(random.uniform(), 0.6)) + jitter(random, 0.075);
+        if (p.y() < 0.05)
+            continue;
+        place({.kind = Sprite::Leaf,
+               .position = p,
+               .size = random.uniform(0.07, 0.12),
+               .angle = random.uniform(0, 360),
+               .light = random.uniform(),
+               .seed = random.seed()},
+              garden);
+    }
+}
 
-            const double length = std::abs(reach) + crest;
-            // The dark depth of the foliage, behind the outermost leaves.
-            for (int i = 0; i < static_cast<int>(length * 14); ++i) {
-                const QVector3D p = cane(random.uniform(0.3, 1.0)) + jitter(random, 0.05);
-                place({Sprite::Shade,
-                       p,
-                       {},
-                       random.uniform(0.08, 0.14),
-                       random.uniform(0, 180),
-                       0,
-                       0,
-                       0.12});
-            }
-            for (int i = 0; i < static_cast<int>(length * 70); ++i) {
-                const QVector3D p = cane(std::pow(random.uniform(), 0.6)) + jitter(random, 0.075);
-                if (p.y() < 0.05)
-                    continue;
-                place({Sprite::Leaf,
-                       p,
-                       {},
-                       random.uniform(0.07, 0.12),
-                       random.uniform(0, 360),
-                       random.uniform(),
-                       random.seed(),
-                       0});
-            }
-            // Flowers come in trusses of a few open roses and buds.
-            const int trusses = static_cast<int>(length * plant.blooms * random.uniform(0.6, 1.2));
-            for (int i = 0; i < trusses; ++i) {
-                const QVector3D at = cane(random.uniform(0.35, 1.0)) + jitter(random, 0.05);
-                const int flowers = 1 + static_cast<int>(random.uniform() * 4.0);
-                for (int f = 0; f < flowers; ++f) {
-                    const QVector3D p = at + jitter(random, 0.055);
-                    if (p.y() < 0.2)
-                        continue;
-                    if (random.chance(0.2))
-                        place({Sprite::Bud,
-                               p,
-                               {},
-                               random.uniform(0.018, 0.026),
-                               random.normal() * 35.0,
-                               0,
-                               random.seed(),
-                               0});
-                    else
-                        place({Sprite::Rose,
-                               p,
-                               {},
-                               random.uniform(0.048, 0.072),
-                               random.uniform(0, 360),
-                               0,
-                               random.seed(),
-                               0});
-                }
-            }
+// Flowers come in trusses of a few open roses and buds.
+void Scene::growFlowers(const Cane &cane, double trussesPerMetre, double length, Random &random,
+                        Garden &garden) const {
+    const int trusses = static_cast<int>(length * trussesPerMetre * random.uniform(0.6, 1.2));
+    for (int i = 0; i < trusses; ++i) {
+        const QVector3D at = cane.at(random.uniform(0.35, 1.0)) + jitter(random, 0.05);
+        const int flowers = 1 + static_cast<int>(random.uniform() * 4.0);
+        for (int f = 0; f < flowers; ++f) {
+            const QVector3D p = at + jitter(random, 0.055);
+            if (p.y() < 0.2)
+                continue;
+            if (random.chance(0.2))
+                place({.kind = Sprite::Bud,
+                       .position = p,
+                       .size = random.uniform(0.018, 0.026),
+                       .angle = random.normal() * 35.0,
+                       .seed = random.seed()},
+                      garden);
+            else
+                place({.kind = Sprite::Rose,
+                       .position = p,
+                       .size = random.uniform(0.048, 0.072),
+                       .angle = random.uniform(0, 360),
+                       .seed = random.seed()},
+                      garden);
         }
     }
+}
 
+// Every plant's canes, in the painting order: far first.
+Garden Scene::growRoses() const {
+    Garden garden;
+    for (const Plant &plant : kPlants) {
+        Random random(plant.seed);
+        for (int c = 0; c < plant.canes; ++c)
+            growCane(plant, c, random, garden);
+    }
     const auto farFirst = [&](const Sprite &a, const Sprite &b) {
         return camera_.depth(a.position) + a.depthBias > camera_.depth(b.position) + b.depthBias;
     };
-    std::stable_sort(back.begin(), back.end(), farFirst);
-    std::stable_sort(front.begin(), front.end(), farFirst);
+    std::stable_sort(garden.behindFence.begin(), garden.behindFence.end(), farFirst);
+    std::stable_sort(garden.beforeFence.begin(), garden.beforeFence.end(), farFirst);
+    return garden;
+}
 
-    const auto paintSprites = [&](const std::vector<Sprite> &sprites) {
-        for (const Sprite &sprite : sprites) {
-            const QPointF c = camera_.project(sprite.position);
-            const double scale = camera_.pixelsPerMetre(sprite.position);
-            if (!QRectF(-60, -60, kWidth + 120, kHeight + 120).contains(c))
-                continue;
-            Random random(sprite.seed);
-            switch (sprite.kind) {
-            case Sprite::Cane:
-                painter_.setPen(QPen(QColor(74, 92, 40), std::max(0.6, sprite.size * scale),
-                                     Qt::SolidLine, Qt::RoundCap));
-                painter_.drawLine(c, camera_.project(sprite.tip));
-                break;
-            case Sprite::Shade: {
-                const double r = sprite.size * scale;
-                QRadialGradient shade(c, r);
-                shade.setColorAt(0.0, QColor(12, 30, 12, 150));
-                shade.setColorAt(1.0, QColor(12, 30, 12, 0));
-                painter_.setPen(Qt::NoPen);
-                painter_.setBrush(shade);
-                painter_.drawEllipse(c, r, r);
-                break;
-            }
-            case Sprite::Leaf: {
-                // Leaves deep inside the foliage and low down get less light.
-                const double height = std::clamp(sprite.position.y() / 1.2, 0.0, 1.0);
-                drawLeaf(c, sprite.angle, sprite.size * scale, sprite.light * 0.6 + height * 0.4,
-                         random);
-                break;
-            }
-            case Sprite::Rose: {
-                const QPointF facing(random.normal() * 0.25, random.normal() * 0.2 - 0.1);
-                drawRose(c, sprite.size * scale, sprite.angle, random.uniform(0.62, 1.0), facing,
-                         random);
-                break;
-            }
-            case Sprite::Bud:
-                drawBud(c, sprite.size * scale, sprite.angle, random);
-                break;
-            }
-        }
-    };
-    paintSprites(back);
+void Scene::paintSprite(const Sprite &sprite) {
+    const QPointF c = camera_.project(sprite.position);
+    const double scale = camera_.pixelsPerMetre(sprite.position);
+    if (!QRectF(-60, -60, kWidth + 120, kHeight + 120).contains(c))
+        return;
+    Random random(sprite.seed);
+    switch (sprite.kind) {
+    case Sprite::Cane:
+        painter_.setPen(QPen(QColor(74, 92, 40), std::max(0.6, sprite.size * scale), Qt::SolidLine,
+                             Qt::RoundCap));
+        painter_.drawLine(c, camera_.project(sprite.tip));
+        break;
+    case Sprite::Shade: {
+        const double r = sprite.size * scale;
+        QRadialGradient shade(c, r);
+        shade.setColorAt(0.0, QColor(12, 30, 12, 150));
+        shade.setColorAt(1.0, QColor(12, 30, 12, 0));
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(shade);
+        painter_.drawEllipse(c, r, r);
+        break;
+    }
+    case Sprite::Leaf: {
+        // Leaves deep inside the foliage and low down get less light.
+        const double height = std::clamp(sprite.position.y() / 1.2, 0.0, 1.0);
+        drawLeaf(c, sprite.angle, sprite.size * scale, sprite.light * 0.6 + height * 0.4, random);
+        break;
+    }
+    case Sprite::Rose: {
+        const QPointF facing(random.normal() * 0.25, random.normal() * 0.2 - 0.1);
+        drawRose(c, sprite.size * scale, sprite.angle, random.uniform(0.62, 1.0), facing, random);
+        break;
+    }
+    case Sprite::Bud:
+        drawBud(c, sprite.size * scale, sprite.angle, random);
+        break;
+    }
+}
+
+void Scene::paintFenceAndRoses() {
+    const Garden garden = growRoses();
+    for (const Sprite &sprite : garden.behindFence)
+        paintSprite(sprite);
     paintFence();
-    paintSprites(front);
+    for (const Sprite &sprite : garden.beforeFence)
+        paintSprite(sprite);
 }
 
 void Scene::drawLeaflet(const QPointF &base, double angle, double length, double width,
@@ -1076,8 +1109,7 @@ QByteArray encodeJpeg(const QImage &picture, int quality) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    generator::preferOffscreen();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_photo OUTPUT.jpg\n");
@@ -1126,11 +1158,8 @@ int main(int argc, char *argv[]) {
     }
     const auto &[jpeg, strength] = *found;
 
-    QSaveFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit()) {
-        std::fprintf(stderr, "make_photo: cannot write %s\n", argv[1]);
+    if (!generator::writeFile("make_photo", QString::fromLocal8Bit(argv[1]), jpeg))
         return 1;
-    }
     std::printf("%s: %lld bytes (grain seed %u, strength %.3f)\n", argv[1],
                 static_cast<long long>(jpeg.size()), seed, strength);
     return 0;

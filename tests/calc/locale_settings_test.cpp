@@ -13,11 +13,16 @@ namespace rose {
 namespace {
 
 struct QueryCase {
+    std::string_view name;
     std::map<int, std::string> items;
     int size;
     int result;             // bytes written including the NUL, or 0
     std::string_view bytes; // the buffer's text before the NUL
 };
+
+template <class Case> std::string givenName(const testing::TestParamInfo<Case> &info) {
+    return std::string(info.param.name);
+}
 
 class GetLocaleInfo : public testing::TestWithParam<QueryCase> {};
 
@@ -28,28 +33,32 @@ TEST_P(GetLocaleInfo, CopiesSingleByteText) {
     EXPECT_EQ(getLocaleInfoA(MapLocaleSource(c.items), kLocaleDecimalSeparator, buffer, c.size),
               c.result);
     if (c.result > 0) {
-        EXPECT_EQ(std::string(buffer, c.result), std::string(c.bytes) + '\0');
+        EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(c.result)),
+                  std::string(c.bytes) + '\0');
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GetLocaleInfo,
-    testing::Values(QueryCase{{}, 4, 0, ""},                        // unreadable
-                    QueryCase{{{14, ","}}, 4, 2, ","},              //
-                    QueryCase{{{14, ""}}, 4, 1, ""},                // empty but readable
-                    QueryCase{{{14, "abc"}}, 4, 4, "abc"},          // just fits
-                    QueryCase{{{14, "abcd"}}, 4, 0, ""},            // no room for the NUL
-                    QueryCase{{{14, "abcd"}}, 5, 5, "abcd"},        //
-                    QueryCase{{{14, "\u00A0"}}, 4, 2, "\xA0"},      // no-break space
-                    QueryCase{{{14, "\u202F"}}, 4, 2, "\xA0"},      // narrow one: stand-in
-                    QueryCase{{{14, "ľščť"}}, 4, 0, ""},            // 4 characters, 8 bytes
-                    QueryCase{{{14, "ľšč"}}, 4, 4, "\xBE\x9A\xE8"}, // 3 characters
-                    QueryCase{{{14, "\u066B"}}, 4, 0, ""},          // not in the code page
-                    QueryCase{{{14, ",\u066B"}}, 4, 0, ""},         // nor is its second one
-                    QueryCase{{{14, "?"}}, 4, 2, "?"},              //
-                    QueryCase{{{14, ","}}, 0, 0, ""}));
+    testing::Values(QueryCase{"Unreadable", {}, 4, 0, ""},
+                    QueryCase{"Comma", {{14, ","}}, 4, 2, ","},
+                    QueryCase{"EmptyButReadable", {{14, ""}}, 4, 1, ""},
+                    QueryCase{"JustFits", {{14, "abc"}}, 4, 4, "abc"},
+                    QueryCase{"NoRoomForTheNul", {{14, "abcd"}}, 4, 0, ""},
+                    QueryCase{"LargerBuffer", {{14, "abcd"}}, 5, 5, "abcd"},
+                    QueryCase{"NoBreakSpace", {{14, "\u00A0"}}, 4, 2, "\xA0"},
+                    // The narrow no-break space has a stand-in in the code page.
+                    QueryCase{"NarrowNoBreakSpace", {{14, "\u202F"}}, 4, 2, "\xA0"},
+                    QueryCase{"FourCharactersEightBytes", {{14, "ľščť"}}, 4, 0, ""},
+                    QueryCase{"ThreeCharacters", {{14, "ľšč"}}, 4, 4, "\xBE\x9A\xE8"},
+                    QueryCase{"NotInTheCodePage", {{14, "\u066B"}}, 4, 0, ""},
+                    QueryCase{"NorIsItsSecondCharacter", {{14, ",\u066B"}}, 4, 0, ""},
+                    QueryCase{"QuestionMark", {{14, "?"}}, 4, 2, "?"},
+                    QueryCase{"NoBuffer", {{14, ","}}, 0, 0, ""}),
+    givenName<QueryCase>);
 
 struct SettingsCase {
+    std::string_view name;
     std::map<int, std::string> items;
     NumberFormatSettings settings;
 };
@@ -63,15 +72,17 @@ TEST_P(SettingsFromLocale, FirstByteOrDefault) {
     EXPECT_EQ(s.thousandsSeparator, c.settings.thousandsSeparator);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SettingsFromLocale,
-                         testing::Values(SettingsCase{{}, {'.', ','}},
-                                         SettingsCase{{{14, ","}, {15, "\u00A0"}}, {',', '\xA0'}},
-                                         SettingsCase{{{14, ""}, {15, ""}}, {'\0', '\0'}},
-                                         SettingsCase{{{14, "long"}, {15, "abc"}}, {'.', 'a'}},
-                                         SettingsCase{{{14, "."}, {15, "."}}, {'.', '.'}},
-                                         SettingsCase{{{14, "5"}, {15, "x"}}, {'5', 'x'}},
-                                         SettingsCase{{{14, "\u00B7"}, {15, "\u2019"}},
-                                                      {'\xB7', '\x92'}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsFromLocale,
+    testing::Values(
+        SettingsCase{"Unreadable", {}, {'.', ','}},
+        SettingsCase{"Slovak", {{14, ","}, {15, "\u00A0"}}, {',', '\xA0'}},
+        SettingsCase{"Empty", {{14, ""}, {15, ""}}, {'\0', '\0'}},
+        SettingsCase{"TooLongDecimal", {{14, "long"}, {15, "abc"}}, {'.', 'a'}},
+        SettingsCase{"BothPoint", {{14, "."}, {15, "."}}, {'.', '.'}},
+        SettingsCase{"DigitAndLetter", {{14, "5"}, {15, "x"}}, {'5', 'x'}},
+        SettingsCase{"MiddleDotAndApostrophe", {{14, "\u00B7"}, {15, "\u2019"}}, {'\xB7', '\x92'}}),
+    givenName<SettingsCase>);
 
 // Sets environment variables for one scope and puts the old values back.
 class ScopedEnv {
@@ -149,7 +160,15 @@ TEST_P(SlovakLocale, SeparatorsAreCommaAndNoBreakSpace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Charmaps, SlovakLocale, testing::Values("UTF-8", "ISO-8859-2"));
+// Character set names without their hyphens: UTF8, ISO88592.
+INSTANTIATE_TEST_SUITE_P(Charmaps, SlovakLocale, testing::Values("UTF-8", "ISO-8859-2"),
+                         [](const testing::TestParamInfo<std::string_view> &row) {
+                             std::string name;
+                             for (char c : row.param)
+                                 if (c != '-')
+                                     name += c;
+                             return name;
+                         });
 
 // A category that names a missing locale spoils only its own items.
 TEST(GlibcLocale, BrokenUnrelatedCategoryChangesNothing) {
@@ -209,9 +228,3 @@ TEST(NumberFormatSettings, ProcessWideSettingsComeFromTheUserLocale) {
 
 } // namespace
 } // namespace rose
-
-// newlocale() with LOCPATH set keeps the list of folders it builds from it;
-// the C library owns that memory, so LeakSanitizer is told to let it be.
-extern "C" const char *__lsan_default_suppressions() {
-    return "leak:__argz_add_sep\n";
-}

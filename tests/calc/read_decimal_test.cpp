@@ -1,4 +1,5 @@
 #include "calc/read_decimal.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ constexpr NumberFormatSettings kSlovak{',', '\xA0'};
 constexpr NumberFormatSettings kCommaBlank{',', ' '};
 constexpr NumberFormatSettings kPointPoint{'.', '.'};
 
-std::string nines(int count) {
+std::string nines(std::size_t count) {
     return std::string(count, '9');
 }
 
@@ -29,6 +30,16 @@ std::string nines(int count) {
 void expectSameDouble(double actual, double expected) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
         << std::hexfloat << actual << " vs " << expected;
+}
+
+// Row names: the separators, then the text, as in PointAndComma_12_Point_5.
+std::string separatorsName(const NumberFormatSettings &s) {
+    return test::characterWord(s.decimalSeparator) + "And" +
+           test::characterWord(s.thousandsSeparator);
+}
+
+template <class Case> std::string caseName(const testing::TestParamInfo<Case> &info) {
+    return separatorsName(info.param.settings) + '_' + test::rowName(info.param.text);
 }
 
 struct ReadCase {
@@ -83,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A blank as the decimal separator reads as the point before trimming.
         ReadCase{NumberFormatSettings{' ', ','}, "12 5", 12.5},
         // An empty separator item (NUL) matches nothing, but still forbids the point.
-        ReadCase{NumberFormatSettings{'\0', '\0'}, "125e-1", 12.5}));
+        ReadCase{NumberFormatSettings{'\0', '\0'}, "125e-1", 12.5}),
+    caseName<ReadCase>);
 
 enum class Error { NotANumber, Overflow };
 
@@ -142,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{kSlovak, "12,5\xC2\xA0", Error::NotANumber},
         RejectCase{kCommaBlank, " 12", Error::NotANumber},
         RejectCase{kCommaBlank, "12 ", Error::NotANumber},
-        RejectCase{kPointPoint, "1.5.2", Error::NotANumber}));
+        RejectCase{kPointPoint, "1.5.2", Error::NotANumber}),
+    caseName<RejectCase>);
 
 INSTANTIATE_TEST_SUITE_P(Overflow, Rejects,
                          testing::Values(RejectCase{kDefault, "1e400x", Error::Overflow},
@@ -155,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Overflow, Rejects,
                                          RejectCase{kDefault, "0e615", Error::Overflow},
                                          RejectCase{kDefault, "1e" + nines(20), Error::Overflow},
                                          RejectCase{kDefault, "1e-" + nines(20), Error::Overflow},
-                                         RejectCase{kSlovak, "1,5e400", Error::Overflow}));
+                                         RejectCase{kSlovak, "1,5e400", Error::Overflow}),
+                         caseName<RejectCase>);
 
 struct MessageCase {
     NumberFormatSettings settings;
@@ -182,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{kDefault, " \tabc \n", "\" \tabc \n\" is an invalid float"},
                     MessageCase{kDefault, "x\0tail"s, "\"x\0tail\" is an invalid float"s},
                     MessageCase{kSlovak, "12.5", "\"12.5\" is an invalid float"},
-                    MessageCase{kDefault, "1e400", "Floating point overflow"}));
+                    MessageCase{kDefault, "1e400", "Floating point overflow"}),
+    caseName<MessageCase>);
 
 TEST(ReadDecimal, OverflowLeavesNoStickyFlag) {
     std::feclearexcept(FE_ALL_EXCEPT);

@@ -1,6 +1,7 @@
 #include "calc/side_length.h"
 
 #include "calc/read_decimal.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"0", "0"}, CaptionCase{"-0", "0"}, CaptionCase{"-8", "-2"},
                     CaptionCase{"0.000004", "1E-6"}, CaptionCase{"4000000000000000", "1E15"},
                     CaptionCase{"3999999999999998", "1000000000000000"},
-                    CaptionCase{"1e308", "2.5E307"}, CaptionCase{"1e-323", "0"}));
+                    CaptionCase{"1e308", "2.5E307"}, CaptionCase{"1e-323", "0"}),
+    [](const testing::TestParamInfo<CaptionCase> &row) { return test::rowName(row.param.field); });
 
 TEST(Caption, WholeTextForTwenty) {
     EXPECT_EQ(sideLengthCaption("20", NumberFormatSettings{}),
               "Strana z\xC3\xA1honu ma d\xC4\xBA\xC5\xBEku"
               "5m.");
-    EXPECT_EQ(kPrefix.size(), 25u);
 }
 
 TEST(Caption, ReadingErrorsPassThrough) {

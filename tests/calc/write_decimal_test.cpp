@@ -1,10 +1,13 @@
 #include "calc/read_decimal.h"
 #include "calc/write_decimal.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -29,6 +32,28 @@ struct WriteCase {
 
 std::ostream &operator<<(std::ostream &os, const WriteCase &c) {
     return os << std::hexfloat << c.value << " with '" << c.settings.decimalSeparator << '\'';
+}
+
+// Row names: the value's shortest round-trip text, as in 2_Point_5 or
+// 1e_Minus_06; a thousands separator other than the usual two is added.
+std::string valueName(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const std::string sign = std::signbit(value) ? "Minus_" : "";
+    if (std::isnan(value))
+        return sign + ((bits & 0x8000000000000) != 0 ? "QuietNan" : "SignallingNan");
+    if (std::isinf(value))
+        return sign + "Infinity";
+    std::array<char, 32> text;
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return test::rowName(std::string_view(text.data(), end));
+}
+
+std::string writeCaseName(const testing::TestParamInfo<WriteCase> &info) {
+    const char thousands = info.param.settings.thousandsSeparator;
+    std::string name = valueName(info.param.value);
+    if (thousands != kDefault.thousandsSeparator && thousands != kSlovak.thousandsSeparator)
+        name += "_Thousands" + test::characterWord(thousands);
+    return name;
 }
 
 class Writes : public testing::TestWithParam<WriteCase> {};
@@ -87,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{kDefault, std::bit_cast<double>(std::uint64_t{0xFFF0000000000001}), "Nan"},
         // The longest texts.
         WriteCase{kDefault, -1.23456789012346e-308, "-1.23456789012346E-308"},
-        WriteCase{kDefault, -0.0000123456789012346, "-0.0000123456789012346"}));
+        WriteCase{kDefault, -0.0000123456789012346, "-0.0000123456789012346"}),
+    writeCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Comma, Writes,
@@ -102,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{NumberFormatSettings{',', '.'}, 1234567.5, "1234567,5"},
                     // The sign rule looks at characters only: a digit used as
                     // the thousands separator counts as a zero.
-                    WriteCase{NumberFormatSettings{'.', '5'}, -5.0, "5"}));
+                    WriteCase{NumberFormatSettings{'.', '5'}, -5.0, "5"}),
+    writeCaseName);
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';

@@ -5,6 +5,7 @@
 namespace {
 
 struct TitleCase {
+    const char *name;
     const char *path;
     const char *separators;
     const char *title;
@@ -17,17 +18,19 @@ TEST_P(AppTitle, IsFileNameWithoutFolderAndLastExtension) {
     EXPECT_EQ(rose::titleFromExecutablePath(c.path, c.separators), c.title);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, AppTitle,
-                         testing::Values(TitleCase{"/opt/a.b/rose.bed", "/", "rose"},
-                                         TitleCase{"/usr/bin/rose-bed", "/", "rose-bed"},
-                                         TitleCase{"/opt/a.b/rosebed", "/", "rosebed"},
-                                         TitleCase{"/opt/.exe", "/", ""},
-                                         TitleCase{"rose-bed", "/", "rose-bed"},
-                                         TitleCase{"C:\\Apps\\rose-bed.exe", "\\:", "rose-bed"},
-                                         TitleCase{"C:\\a.b\\rose.bed.exe", "\\:", "rose.bed"},
-                                         TitleCase{"C:\\Apps\\rosebed", "\\:", "rosebed"},
-                                         TitleCase{"C:\\Apps\\.exe", "\\:", ""},
-                                         TitleCase{"C:rose-bed.exe", "\\:", "rose-bed"}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, AppTitle,
+    testing::Values(TitleCase{"LastExtensionOnly", "/opt/a.b/rose.bed", "/", "rose"},
+                    TitleCase{"NoExtension", "/usr/bin/rose-bed", "/", "rose-bed"},
+                    TitleCase{"PointInFolderOnly", "/opt/a.b/rosebed", "/", "rosebed"},
+                    TitleCase{"ExtensionOnly", "/opt/.exe", "/", ""},
+                    TitleCase{"NoFolder", "rose-bed", "/", "rose-bed"},
+                    TitleCase{"WindowsPath", "C:\\Apps\\rose-bed.exe", "\\:", "rose-bed"},
+                    TitleCase{"WindowsTwoExtensions", "C:\\a.b\\rose.bed.exe", "\\:", "rose.bed"},
+                    TitleCase{"WindowsNoExtension", "C:\\Apps\\rosebed", "\\:", "rosebed"},
+                    TitleCase{"WindowsExtensionOnly", "C:\\Apps\\.exe", "\\:", ""},
+                    TitleCase{"WindowsDriveOnly", "C:rose-bed.exe", "\\:", "rose-bed"}),
+    [](const testing::TestParamInfo<TitleCase> &row) { return std::string(row.param.name); });
 
 TEST(AppTitle, RunningExecutableIsKnown) {
     EXPECT_EQ(rose::titleFromExecutablePath(rose::executablePath()), "core_tests");
