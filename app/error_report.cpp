@@ -17,23 +17,10 @@ namespace {
 
 bool gTopLevelHandling = false;
 
-// Messages longer than this are cut in the dialog (the log keeps them whole),
-// so that its buttons stay on the screen.
-constexpr qsizetype kShownMessageLimit = 200;
-
 void logStackTrace(const StackTrace &trace) {
     debugLog().writeLine("  Stack trace:");
     for (const auto &line : trace.lines())
         debugLog().writeLine(line);
-}
-
-QString shownMessage(const std::string &prepared) {
-    QString message = QString::fromStdString(prepared);
-    if (message.size() > kShownMessageLimit) {
-        message.truncate(kShownMessageLimit);
-        message += QStringLiteral("…");
-    }
-    return message;
 }
 
 } // namespace
@@ -107,8 +94,9 @@ void TApplication::ShowException(const Exception &error) {
     MessageAnswer answer = MessageAnswer::Cancel;
     ++IdleLock;
     try {
-        answer = errorPrompt(
-            QString::fromStdString(errorDialogText(shownMessage(prepared).toStdString())), title);
+        // The dialog shortens a long message to fit the screen; the log keeps it whole.
+        answer = errorPrompt(QString::fromStdString(prepared),
+                             QString::fromStdString(errorDialogText("")), title);
     } catch (...) {
         --IdleLock;
         throw;

@@ -1,4 +1,5 @@
-// One-line text field whose whole text is selected when it is entered.
+// One-line text field whose whole text is selected when it is entered, and
+// whose selection shows only while it has the focus.
 #pragma once
 
 #include <QLineEdit>
@@ -23,6 +24,7 @@ protected:
 
 private:
     void applyAutoHeight();
+    void hideSelectionWithoutFocus();
     bool selectOnRelease_ = false;
 };
 
