@@ -501,7 +501,11 @@ private:
         environment.insert(QStringLiteral("ROSE_CHILD_LOG"), log);
         child->setProcessEnvironment(environment);
         child->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function)});
-        child->waitForFinished(60000);
+        // One that hangs (say, on a second dialog) is killed: that is a crash, never a pass.
+        if (!child->waitForFinished(30000)) {
+            child->kill();
+            child->waitForFinished();
+        }
         return child;
     }
 
