@@ -19,10 +19,6 @@ namespace {
 
 bool gTopLevelHandling = false;
 
-// Messages longer than this are cut in the dialog (the log keeps them whole),
-// so that its buttons stay on the screen.
-constexpr qsizetype kShownMessageLimit = 200;
-
 // Writes the lines and the stack trace as one report. A message goes in with
 // its control characters escaped, so that every line starting at column 0 is
 // one the program wrote.
@@ -31,15 +27,6 @@ void logReport(std::vector<std::string> lines, const StackTrace &trace) {
     for (auto &line : trace.lines())
         lines.push_back(std::move(line));
     debugLog().writeReport(lines);
-}
-
-QString shownMessage(const std::string &prepared) {
-    QString message = QString::fromStdString(prepared);
-    if (message.size() > kShownMessageLimit) {
-        message.truncate(kShownMessageLimit);
-        message += QStringLiteral("…");
-    }
-    return message;
 }
 
 } // namespace
@@ -112,8 +99,9 @@ void TApplication::ShowException(const Exception &error) {
     MessageAnswer answer = MessageAnswer::Cancel;
     ++IdleLock;
     try {
-        answer = errorPrompt(
-            QString::fromStdString(errorDialogText(shownMessage(prepared).toStdString())), title);
+        // The dialog shortens a long message to fit the screen; the log keeps it whole.
+        answer = errorPrompt(QString::fromStdString(prepared),
+                             QString::fromStdString(errorDialogText("")), title);
     } catch (...) {
         --IdleLock;
         throw;

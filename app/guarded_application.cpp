@@ -2,9 +2,23 @@
 
 #include "toolkit/host.h"
 
-namespace rose {
+#include <QByteArray>
 
-GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+namespace rose {
+namespace {
+
+// Positions, sizes and font heights are device pixels whatever the screen's
+// resolution, so the toolkit must not scale them. Qt reads this switch once,
+// when the application object is made.
+int &withoutDpiScaling(int &argc) {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));
+    return argc;
+}
+
+} // namespace
+
+GuardedApplication::GuardedApplication(int &argc, char **argv)
+    : QApplication(withoutDpiScaling(argc), argv) {}
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event) {
     try {

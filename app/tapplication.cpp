@@ -3,6 +3,7 @@
 #include "core/app_title.h"
 #include "core/locale_info.h"
 #include "core/reading_direction.h"
+#include "toolkit/foreign_close.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -52,8 +53,9 @@ void TApplication::Initialize() {
     QGuiApplication::setDesktopFileName(title);
     QGuiApplication::setLayoutDirection(BiDiMode);
     QApplication::setQuitOnLastWindowClosed(false);
+    closeWindowsDestroyedByOthers();
     Initialized = true;
-    for (const int size : {256, 128, 64, 48, 32, 16})
+    for (const int size : {ROSE_ICON_SIZES})
         Icon.addFile(QStringLiteral(":/images/icon-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(Icon);
 }

@@ -2,6 +2,7 @@
 
 #include "core/exceptions.h"
 #include "toolkit/colors.h"
+#include "toolkit/face_substitutes.h"
 #include "toolkit/jpeg_decoder.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tedit.h"
@@ -34,7 +35,7 @@ QColor colorValue(const QJsonValue &value) {
 // Face, character height in pixels, colour; the character set, pitch and
 // quality are requests that the font matcher may not honour on this platform.
 void applyFont(QWidget &control, const QJsonObject &record) {
-    QFont font(record.value(QLatin1String("Name")).toString());
+    QFont font = fontForFace(record.value(QLatin1String("Name")).toString());
     const int height = record.value(QLatin1String("Height")).toInt();
     // A negative height is the character height without internal leading: the em size.
     font.setPixelSize(height < 0 ? -height : height);
@@ -43,12 +44,14 @@ void applyFont(QWidget &control, const QJsonObject &record) {
     if (record.value(QLatin1String("Quality")).toString() == QLatin1String("fqDraft"))
         font.setStyleStrategy(QFont::PreferDefault);
     control.setFont(font);
-    QPalette palette = control.palette();
     const QColor color = colorValue(record.value(QLatin1String("Color")));
-    palette.setColor(QPalette::WindowText, color);
     // A native push button paints its caption in the platform colour, so only
-    // static text takes the colour.
-    control.setPalette(palette);
+    // static text takes the colour; native controls keep the platform's palette.
+    if (qobject_cast<TLabel *>(&control)) {
+        QPalette palette;
+        palette.setColor(QPalette::WindowText, color);
+        control.setPalette(palette);
+    }
 }
 
 QImage pictureValue(const QJsonObject &picture) {
@@ -159,10 +162,7 @@ void readLayout(TForm &form, const QByteArray &bytes) {
         } else if (key == QLatin1String("Caption")) {
             form.setWindowTitle(value.toString());
         } else if (key == QLatin1String("Color")) {
-            QPalette palette = form.palette();
-            palette.setColor(QPalette::Window, colorValue(value));
-            form.setPalette(palette);
-            form.setAutoFillBackground(true);
+            form.setColor(colorValue(value));
         } else {
             fail(QStringLiteral("Property ") + key + QStringLiteral(" does not exist"));
         }

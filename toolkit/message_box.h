@@ -7,10 +7,12 @@ namespace rose {
 
 enum class MessageAnswer { OK = 1, Cancel = 2 };
 
-// Shows `text` (a carriage return starts a new line) with the error icon and
-// the buttons OK and Cancel, OK being the default and Cancel the answer to
-// Escape and the close box. Every form is disabled while it is open; the
-// active window and the focused control get their focus back afterwards.
-MessageAnswer errorPrompt(const QString &text, const QString &title);
+// Shows `message`, shortened where it would not fit on the screen, followed by
+// `rest` (a carriage return starts a new line), with the error icon and the
+// buttons OK then Cancel, OK being the default and Cancel the answer to
+// Escape and the close box. The dialog belongs to the active form (else the
+// main window) and is centred on the screen. Every form is disabled while it
+// is open; the active window and the focused control get their focus back.
+MessageAnswer errorPrompt(const QString &message, const QString &rest, const QString &title);
 
 } // namespace rose

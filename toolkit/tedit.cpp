@@ -23,6 +23,19 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
     // The field sets no length limit of its own.
     setMaxLength(std::numeric_limits<int>::max());
     applyAutoHeight();
+    hideSelectionWithoutFocus();
+}
+
+void TEdit::hideSelectionWithoutFocus() {
+    // The field lacks the focus when its window is inactive or disabled (a
+    // move to another control of the window clears the selection anyway):
+    // there the selection is drawn as plain text. It stays selected.
+    QPalette colours;
+    for (const auto group : {QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Highlight, colours.color(group, QPalette::Base));
+        colours.setColor(group, QPalette::HighlightedText, colours.color(group, QPalette::Text));
+    }
+    setPalette(colours);
 }
 
 int TEdit::autoHeight() const {

@@ -1,4 +1,5 @@
-// One-line text field whose whole text is selected when it is entered.
+// One-line text field whose whole text is selected when it is entered, and
+// whose selection shows only while it has the focus.
 #pragma once
 
 #include <QClipboard>
@@ -31,6 +32,7 @@ private:
     void insertPasted(const QString &text);
 
     void applyAutoHeight();
+    void hideSelectionWithoutFocus();
     bool selectOnRelease_ = false;
 };
 

@@ -7,6 +7,8 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace rose {
 
@@ -56,6 +58,18 @@ void TForm::setDesignedGeometry(QPoint topLeft, QSize clientSize) {
     designedPosition_ = topLeft;
     resize(clientSize);
     move(topLeft);
+}
+
+void TForm::setColor(const QColor &color) {
+    color_ = color;
+    update();
+}
+
+void TForm::paintEvent(QPaintEvent *event) {
+    if (!color_.isValid())
+        return;
+    QPainter painter(this);
+    painter.fillRect(event->rect(), color_);
 }
 
 void TForm::showEvent(QShowEvent *event) {

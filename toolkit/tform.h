@@ -35,6 +35,11 @@ public:
     void setDesignedGeometry(QPoint topLeft, QSize clientSize);
     QPoint designedPosition() const { return designedPosition_; }
 
+    // The colour of the client area. It is painted by the form itself, not
+    // set in the palette, so the native controls keep the platform's colours.
+    QColor color() const { return color_; }
+    void setColor(const QColor &color);
+
 protected:
     void publish(const std::string &name, Handler handler);
     // Called after the layout record has been applied, to bind the fields.
@@ -42,10 +47,12 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     std::map<std::string, Handler> published_;
     QPoint designedPosition_;
+    QColor color_;
     bool shownBefore_ = false;
 };
 

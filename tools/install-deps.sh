@@ -3,8 +3,8 @@
 # Usage: tools/install-deps.sh run|test|bench
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-core)
-tests=(googletest shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core)
+tests=(googletest shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi)
 bench=(libbenchmark-dev valgrind hyperfine strace)
 
 case "${1:-run}" in

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr std::array kSizes = {256, 128, 64, 48, 32, 16};
+constexpr std::array kSizes = {ROSE_ICON_SIZES};
 
 // The icon is designed on a 256 × 256 grid and scaled to each size.
 constexpr double kGrid = 256.0;

@@ -3,6 +3,7 @@
 #include "calc/rose_calc.h"
 #include "core/exceptions.h"
 #include "toolkit/accessible_label.h"
+#include "toolkit/face_substitutes.h"
 
 #include <QRegularExpression>
 
@@ -20,6 +21,10 @@ template <typename T> T *field(TForm &form, const char *name) {
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     installAccessibleInterfaces();
+    // Without the designed face the texts keep their designed widths (within a
+    // few per cent), so that the sentence's "m." stands right of the field:
+    // DejaVu Sans, the widest of the common free faces, widened to 112 %.
+    setFaceSubstitute(QStringLiteral("Bank Gothic Lt AT"), QStringLiteral("DejaVu Sans"), 112);
     publish("Button1Click", [this](QObject *sender) { Button1Click(sender); });
 }
 

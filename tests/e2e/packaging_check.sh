@@ -61,6 +61,8 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6; do
     [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
 done
+[[ ", $depends," == *", fonts-dejavu-core,"* ]] || fail "Depends lacks fonts-dejavu-core: $depends"
+
 echo "Installed-Size: $(dpkg-deb --field "$deb" Installed-Size) KiB, file: $(stat -c %s "$deb") bytes"
 
 echo "== the packaged program under Xvfb and openbox"

@@ -20,7 +20,30 @@ read -r x y w h < <(geometry "$id")
 [ "$w x $h" = "763 x 741" ] || fail "client area ${w}x$h"
 [ "$(outer_corner "$id")" = "1126 123" ] || fail "outer corner $(outer_corner "$id")"
 [[ $(xprop -id "$id" WM_CLASS) == *'"rose-bed"'* ]] || fail "task-bar entry is not labelled rose-bed"
-[[ $(xprop -id "$id" _NET_WM_ICON) == *"Icon ("* ]] || fail "no window icon"
+# The window carries our own icon (not the window manager's generic one), pixel for pixel.
+icons=$(dirname "$0")/../../ui/images
+xprop -len 4000000 -id "$id" -notype 32c _NET_WM_ICON >"$E2E_OUT/icon.txt"
+for size in 16 32 48; do
+    convert "$icons/icon-$size.png" -depth 8 "rgba:$E2E_OUT/icon-$size.rgba"
+    python3 - "$E2E_OUT/icon.txt" "$size" "$E2E_OUT/icon-$size.rgba" <<'PY' || fail "no $size-pixel rose icon"
+import sys
+values = [int(v) for v in open(sys.argv[1]).read().split('=', 1)[1].replace(',', ' ').split()]
+size, png = int(sys.argv[2]), open(sys.argv[3], 'rb').read()
+at = 0
+while at + 2 <= len(values):
+    w, h = values[at], values[at + 1]
+    pixels = values[at + 2:at + 2 + w * h]
+    if (w, h) == (size, size):
+        for i, argb in enumerate(pixels):
+            a, r, g, b = argb >> 24 & 255, argb >> 16 & 255, argb >> 8 & 255, argb & 255
+            want = png[4 * i:4 * i + 4]
+            if abs(a - want[3]) > 2 or (want[3] > 0 and max(abs(r - want[0]), abs(g - want[1]), abs(b - want[2])) > 2):
+                sys.exit(f"pixel {i} of the {size}-pixel icon is {r},{g},{b},{a}, not {tuple(want)}")
+        sys.exit(0)
+    at += 2 + w * h
+sys.exit(f"no {size}x{size} image in _NET_WM_ICON")
+PY
+done
 
 shot="$E2E_OUT/window.png"
 screenshot "$E2E_OUT/screen.png"
@@ -54,7 +77,7 @@ start_app
 wait_window "Záhon"
 xdotool key alt+space
 sleep 0.5
-read -r x y _ _ < <(geometry "$(window_id "Záhon")")
-click_at $((x + 40)) $((y + 186))
+# Close is the menu's last item: Up from the top wraps to it.
+xdotool key Up Return
 expect_exit 0
 echo "window test passed"

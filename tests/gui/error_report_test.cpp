@@ -8,13 +8,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 using namespace rose;
@@ -31,6 +39,34 @@ struct SeenDialog {
     bool formEnabled = true;
 };
 
+// The shown text without the direction marks that start its lines.
+QString unmarked(QString text) {
+    return text.remove(QChar(0x200E));
+}
+
+// The message part of a shown text: everything before the blank line.
+QString shownMessage(const QString &text) {
+    return unmarked(text.section(QStringLiteral("\n\nPress OK"), 0, 0));
+}
+
+// An application style that orders dialog buttons as one desktop does.
+class DesktopOrder : public QProxyStyle {
+public:
+    explicit DesktopOrder(int layout) : layout_(layout) {}
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override {
+        if (hint == SH_DialogButtonLayout)
+            return layout_;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    int layout_;
+};
+
+const QString kSentences = QStringLiteral(
+    "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+
 } // namespace
 
 class ErrorReportTest : public QObject {
@@ -39,7 +75,10 @@ class ErrorReportTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(logDir_.isValid());
-        debugLog().setFileName(logDir_.filePath(QStringLiteral("rose.log")).toStdString());
+        const QString childLog = qEnvironmentVariable("ROSE_CHILD_LOG");
+        debugLog().setFileName(
+            (childLog.isEmpty() ? logDir_.filePath(QStringLiteral("rose.log")) : childLog)
+                .toStdString());
         application_ = std::make_unique<TApplication>();
         RequireDerivedFormResource = true;
         Application->Initialize();
@@ -85,9 +124,10 @@ private slots:
             QMessageBox::AcceptRole, [&] { QTest::keyClick(form_->Button1, Qt::Key_Return); });
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QStringLiteral("error_report_test"));
-        QCOMPARE(seen.text, QStringLiteral("\"abc\" is an invalid float.\n\nPress OK to ignore and "
-                                           "risk data corruption.\nPress Cancel to kill the "
-                                           "program."));
+        QCOMPARE(seen.text,
+                 QStringLiteral("\u200E\"abc\" is an invalid float.\n\nPress OK to ignore "
+                                "and risk data corruption.\nPress Cancel to kill the "
+                                "program."));
         QCOMPARE(seen.buttons, QStringList({QStringLiteral("&OK"), QStringLiteral("Cancel")}));
         QCOMPARE(seen.defaultButton, QStringLiteral("&OK"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -120,8 +160,9 @@ private slots:
                                            << "\"%s%n%x{}\" is an invalid float.";
         QTest::newRow("NUL") << QString(QChar(0)) + "5"
                              << QString("\"") + QChar(0) + "5\" is an invalid float.";
-        QTest::newRow("256 digits")
-            << QString(256, QLatin1Char('1')) << "\"" + QString(199, QLatin1Char('1')) + "…";
+        QTest::newRow("256 digits, shown whole on several lines")
+            << QString(256, QLatin1Char('1'))
+            << "\"" + QString(256, QLatin1Char('1')) + "\" is an invalid float.";
     }
     void messages() {
         QFETCH(QString, text);
@@ -130,7 +171,7 @@ private slots:
         const SeenDialog seen = answerWith(
             QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
         QVERIFY(seen.shown);
-        QCOMPARE(seen.text.section(QLatin1Char('\n'), 0, 0), message);
+        QCOMPARE(shownMessage(seen.text).remove(QLatin1Char('\n')), message);
     }
 
     void hugePasteStaysUsable() {
@@ -163,7 +204,8 @@ private slots:
         bool dialog = false;
         watch([&](QMessageBox *box) {
             dialog = true;
-            box->reject();
+            // OK: Cancel would end this run with exit code 0.
+            clickRole(box, QMessageBox::AcceptRole);
         });
         guarded([] { throw EAbort("Operation aborted"); });
         QTest::qWait(20);
@@ -175,7 +217,8 @@ private slots:
         bool dialog = false;
         watch([&](QMessageBox *box) {
             dialog = true;
-            box->reject();
+            // OK: Cancel would end this run with exit code 0.
+            clickRole(box, QMessageBox::AcceptRole);
         });
         guarded([] { throw 42; });
         QTest::qWait(20);
@@ -191,13 +234,218 @@ private slots:
         bool dialog = false;
         watch([&](QMessageBox *box) {
             dialog = true;
-            box->reject();
+            // OK: Cancel would end this run with exit code 0.
+            clickRole(box, QMessageBox::AcceptRole);
         });
         form_->Edit1->setText(QStringLiteral("x"));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         Application->OnException = nullptr;
         QVERIFY(!dialog);
         QCOMPARE(seenMessage, std::string("\"x\" is an invalid float"));
+    }
+
+    void longAndStrangeTextsFitAndKeepTheProgramsWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("one character") << "x" << true;
+        QTest::newRow("1 MB without a space") << QString(1 << 20, QLatin1Char('7')) << false;
+        QTest::newRow("150 without a space") << QString(150, QLatin1Char('W')) << true;
+        QTest::newRow("190 without a space") << QString(190, QLatin1Char('m')) << true;
+        QTest::newRow("many line breaks") << QString(5000, QLatin1Char('\n')) + "end" << false;
+        QTest::newRow("emoji") << QString::fromUtf8("🌹").repeated(3000) << false;
+        QString words;
+        for (int i = 0; i < 60; ++i)
+            words += QStringLiteral("word%1 ").arg(i);
+        QTest::newRow("60 words") << words.trimmed() << true;
+        QTest::newRow("right-to-left override") << QStringLiteral("abc\u202E") << true;
+        QTest::newRow("isolates and embeddings")
+            << QStringLiteral("\u2067x\u202By\u202Dz\u2066") << true;
+        QTest::newRow("Arabic") << QStringLiteral("\u0645\u0631\u062D\u0628\u0627") << true;
+    }
+    void longAndStrangeTextsFitAndKeepTheProgramsWords() {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        form_->Edit1->setText(text);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QRect frame;
+        QStringList buttonsOutside;
+        int widestLine = 0;
+        int labelWidth = 0;
+        const SeenDialog seen = answerWith(
+            QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
+            [&](QMessageBox *box) {
+                frame = box->frameGeometry();
+                for (QAbstractButton *button : box->buttons())
+                    if (!screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())) ||
+                        !button->isVisible())
+                        buttonsOutside << button->text();
+                const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                labelWidth = label->contentsRect().width();
+                for (const QString &line : box->text().split(QLatin1Char('\n')))
+                    widestLine = std::max(widestLine, label->fontMetrics().horizontalAdvance(line));
+            });
+        QVERIFY(seen.shown);
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("dialog at %1,%2 %3x%4")
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())));
+        QVERIFY2(buttonsOutside.isEmpty(), qPrintable(buttonsOutside.join(u' ')));
+        QVERIFY2(widestLine <= labelWidth,
+                 qPrintable(QStringLiteral("%1 > %2").arg(widestLine).arg(labelWidth)));
+        // The program's own words close the message and follow it, whole.
+        QVERIFY(seen.text.endsWith(QStringLiteral("\" is an invalid float.") + kSentences));
+        QVERIFY(seen.text.isValidUtf16());
+        for (const QChar c : seen.text)
+            QVERIFY2(!(c.unicode() >= 0x202A && c.unicode() <= 0x202E) &&
+                         !(c.unicode() >= 0x2066 && c.unicode() <= 0x2069),
+                     "a bidirectional control is shown");
+        // Each line of the message starts left to right, whatever the user's text.
+        const QString message = seen.text.section(QStringLiteral("\n\nPress OK"), 0, 0);
+        for (const QString &line : message.split(u'\n'))
+            QVERIFY(line.startsWith(QChar(0x200E)));
+        QString shown = shownMessage(seen.text);
+        const QString full =
+            QStringLiteral("\"") + text + QStringLiteral("\" is an invalid float.");
+        if (whole) {
+            QString expected = full;
+            for (const QChar c :
+                 QStringLiteral("\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069"))
+                expected.remove(c);
+            QCOMPARE(shown.remove(u'\n'), expected);
+        } else {
+            QVERIFY(shown.contains(QChar(0x2026)));
+            QVERIFY(shown.size() < 2000);
+            QVERIFY(shown.startsWith(full.left(2)));
+        }
+    }
+
+    void dialogIsCentredByItsFinalSize_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << "abc";
+        QTest::newRow("wrapped") << QStringLiteral("many words ").repeated(30);
+    }
+    void dialogIsCentredByItsFinalSize() {
+        QFETCH(QString, text);
+        form_->Edit1->setText(text);
+        QRect client;
+        answerWith(
+            QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
+            [&](QMessageBox *box) { client = box->geometry(); });
+        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+        QVERIFY2(std::abs(client.center().x() - centre.x()) <= 1 &&
+                     std::abs(client.center().y() - centre.y()) <= 1,
+                 qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                                .arg(client.width())
+                                .arg(client.height())
+                                .arg(client.x())
+                                .arg(client.y())));
+    }
+
+    void okStandsLeftOfCancelOnEveryDesktop_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("Windows") << int(QDialogButtonBox::WinLayout);
+        QTest::newRow("GNOME") << int(QDialogButtonBox::GnomeLayout);
+        QTest::newRow("KDE") << int(QDialogButtonBox::KdeLayout);
+        QTest::newRow("macOS") << int(QDialogButtonBox::MacLayout);
+    }
+    void okStandsLeftOfCancelOnEveryDesktop() {
+        QFETCH(int, layout);
+        const QString name = QApplication::style()->name();
+        QApplication::setStyle(new DesktopOrder(layout));
+        form_->Edit1->setText(QStringLiteral("x"));
+        int okX = -1;
+        int cancelX = -1;
+        answerWith(
+            QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
+            [&](QMessageBox *box) {
+                for (QAbstractButton *button : box->buttons())
+                    (box->buttonRole(button) == QMessageBox::AcceptRole ? okX : cancelX) =
+                        button->mapToGlobal(QPoint()).x();
+            });
+        QApplication::setStyle(name);
+        QVERIFY(okX >= 0 && cancelX >= 0);
+        QVERIFY2(okX < cancelX,
+                 qPrintable(QStringLiteral("OK at %1, Cancel at %2").arg(okX).arg(cancelX)));
+    }
+
+    void dialogBelongsToTheMainWindowAndStaysEnabled() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        form_->Edit1->setText(QStringLiteral("x"));
+        QWindow *owner = nullptr;
+        bool enabled = false;
+        answerWith(
+            QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
+            [&](QMessageBox *box) {
+                owner = box->windowHandle()->transientParent();
+                enabled = box->isEnabled();
+            });
+        QCOMPARE(owner, form_->windowHandle());
+        QVERIFY(enabled);
+        QTRY_VERIFY(form_->isActiveWindow());
+    }
+
+    void focusReturnsToTheFieldAfterOk() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        form_->Edit1->setText(QStringLiteral("12"));
+        form_->Edit1->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Edit1));
+        const SeenDialog seen = answerWith(QMessageBox::AcceptRole, [] {
+            guarded([] { throw EConvertError("from a handler while the field has the focus"); });
+        });
+        QVERIFY(seen.shown);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Edit1));
+        form_->Button1->setFocus(Qt::TabFocusReason);
+    }
+
+    void secondErrorWhileTheDialogIsOpenEndsWithZero() {
+        const QString log = logDir_.filePath(QStringLiteral("second.log"));
+        QProcess *child = runChild("childSecondError", log);
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+        QVERIFY2(!child->readAllStandardOutput().contains("Totals:"), "the child ran to its end");
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("TApplication.HandleException \"first\" is an invalid float\n") &&
+                     text.contains("TApplication.HandleException: there was another exception "
+                                   "during showing the first exception\n  Stack trace:\n"),
+                 text.constData());
+    }
+    void childSecondError() {
+        if (!qEnvironmentVariableIsSet("ROSE_CHILD"))
+            QSKIP("run by secondErrorWhileTheDialogIsOpenEndsWithZero");
+        watch([](QMessageBox *) { guarded([] { throw EConvertError("second"); }); });
+        form_->Edit1->setText(QStringLiteral("first"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QFAIL("the process should have ended");
+    }
+
+    void errorAfterTerminateIsLoggedAndPrintedNotShown() {
+        const QString log = logDir_.filePath(QStringLiteral("late.log"));
+        QProcess *child = runChild("childErrorAfterTerminate", log);
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+        QVERIFY(child->readAllStandardError().contains("late error."));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(
+            file.readAll().contains("TApplication.HandleException late error\n  Stack trace:\n"));
+    }
+    void childErrorAfterTerminate() {
+        if (!qEnvironmentVariableIsSet("ROSE_CHILD"))
+            QSKIP("run by errorAfterTerminateIsLoggedAndPrintedNotShown");
+        bool dialog = false;
+        watch([&](QMessageBox *box) {
+            dialog = true;
+            clickRole(box, QMessageBox::AcceptRole);
+        });
+        Application->Terminate();
+        guarded([] { throw EConvertError("late error"); });
+        QTest::qWait(50);
+        QVERIFY(!dialog);
     }
 
 private:
@@ -231,12 +479,34 @@ private:
                 seen.buttons << button->text();
             if (inspect)
                 inspect(box);
-            for (QAbstractButton *button : box->buttons())
-                if (box->buttonRole(button) == role)
-                    button->click();
+            clickRole(box, role);
         });
         action();
         return seen;
+    }
+
+    static void clickRole(QMessageBox *box, QMessageBox::ButtonRole role) {
+        for (QAbstractButton *button : box->buttons())
+            if (box->buttonRole(button) == role) {
+                button->click();
+                return;
+            }
+    }
+
+    // Runs this test program again with only `function`, which ends the process.
+    QProcess *runChild(const char *function, const QString &log) {
+        auto *child = new QProcess(this);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ROSE_CHILD"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("ROSE_CHILD_LOG"), log);
+        child->setProcessEnvironment(environment);
+        child->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function)});
+        // One that hangs (say, on a second dialog) is killed: that is a crash, never a pass.
+        if (!child->waitForFinished(30000)) {
+            child->kill();
+            child->waitForFinished();
+        }
+        return child;
     }
 
     QByteArray logText() const {

@@ -2,7 +2,9 @@
 #include "ui/tform1.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 using namespace rose;
 
@@ -28,6 +30,65 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form_->Button1);
         QVERIFY(form_->Button1->isDefault());
         QCOMPARE(form_->Edit1->text(), QString());
+    }
+
+    void firstShowingFocusesTheButton() {
+        // Before the window is activated: the form chose the focus itself.
+        TForm1 form;
+        form.create();
+        form.show();
+        QCOMPARE(form.focusWidget(), static_cast<QWidget *>(form.Button1));
+    }
+
+    void arrowsInTheFieldMoveTheCaret_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("Left") << int(Qt::Key_Left) << 1;
+        QTest::newRow("Right") << int(Qt::Key_Right) << 3;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 1;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 3;
+    }
+    void arrowsInTheFieldMoveTheCaret() {
+        QFETCH(int, key);
+        QFETCH(int, caret);
+        form_->Edit1->setText(QStringLiteral("abcd"));
+        QTest::keyClick(form_->Button1, Qt::Key_Tab);
+        form_->Edit1->setCursorPosition(2);
+        QTest::keyClick(form_->Edit1, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Edit1));
+        QCOMPARE(form_->Edit1->cursorPosition(), caret);
+        QVERIFY(!form_->Edit1->hasSelectedText());
+    }
+
+    void selectionShowsOnlyWhileTheFieldHasTheFocus() {
+        TEdit *field = form_->Edit1;
+        field->setText(QStringLiteral("12345678"));
+        QTest::keyClick(form_->Button1, Qt::Key_Tab);
+        QVERIFY(field->hasSelectedText());
+        const QPalette platform = QApplication::palette(field);
+        const QColor active = platform.color(QPalette::Active, QPalette::Highlight);
+        const QColor inactive = platform.color(QPalette::Inactive, QPalette::Highlight);
+        QVERIFY(inactive != platform.color(QPalette::Inactive, QPalette::Base));
+        QTest::qWait(50);
+        QVERIFY(pixelsOf(field, active) > 20);
+
+        QWidget other;
+        other.setGeometry(10, 10, 200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTest::qWait(50);
+        QVERIFY(!field->hasFocus());
+        QCOMPARE(pixelsOf(field, inactive), 0);
+        QCOMPARE(pixelsOf(field, active), 0);
+        QVERIFY(field->hasSelectedText());
+
+        other.hide();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTest::qWait(50);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field));
+        QVERIFY(pixelsOf(field, active) > 20);
     }
 
     void keys_data() {
@@ -134,6 +195,20 @@ private slots:
     }
 
 private:
+    // Pixels of `colour` in the control as the screen shows it.
+    int pixelsOf(QWidget *control, const QColor &colour) const {
+        const QPoint at = control->mapTo(form_.get(), QPoint());
+        const QImage shot =
+            QGuiApplication::primaryScreen()
+                ->grabWindow(form_->winId(), at.x(), at.y(), control->width(), control->height())
+                .toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                count += shot.pixelColor(x, y) == colour;
+        return count;
+    }
+
     std::unique_ptr<TForm1> form_;
     int activations_ = 0;
 };

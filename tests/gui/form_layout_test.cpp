@@ -1,10 +1,14 @@
 // The exercise window as laid out: place, size, colours, labels, field, picture.
 #include "core/exceptions.h"
+#include "toolkit/face_substitutes.h"
 #include "toolkit/jpeg_decoder.h"
 #include "ui/tform1.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -76,9 +80,9 @@ private slots:
         QCOMPARE(label->pos(), QPoint(184, 664));
         QVERIFY(label->width() < wide.width());
         QCOMPARE(label->size(), label->measuredSize());
-        // Nothing of the longer text stays on the background.
-        QTest::qWait(20);
-        const QImage shot = form_->grab().toImage();
+        // Nothing of the longer text stays on the background, as the screen shows it.
+        QTest::qWait(50);
+        const QImage shot = onScreen();
         for (int x = label->geometry().right() + 2; x < 184 + wide.width(); ++x)
             for (int y = 664; y < 664 + wide.height(); ++y)
                 QCOMPARE(shot.pixelColor(x, y), QColor(255, 0, 255));
@@ -145,7 +149,61 @@ private slots:
         QCOMPARE(form_->Label4->pos(), QPoint(184, 664));
     }
 
+    void nativeControlsKeepThePlatformColours() {
+        const QPalette::ColorRole roles[] = {
+            QPalette::Window,         QPalette::WindowText, QPalette::Base,
+            QPalette::Text,           QPalette::Button,     QPalette::ButtonText,
+            QPalette::Light,          QPalette::Midlight,   QPalette::Mid,
+            QPalette::Dark,           QPalette::Shadow,     QPalette::Highlight,
+            QPalette::HighlightedText};
+        for (QWidget *control :
+             {static_cast<QWidget *>(form_->Edit1), static_cast<QWidget *>(form_->Button1)}) {
+            const QPalette platform = QApplication::palette(control);
+            for (const QPalette::ColorRole role : roles)
+                QVERIFY2(control->palette().color(QPalette::Active, role) ==
+                             platform.color(QPalette::Active, role),
+                         qPrintable(control->objectName() + QStringLiteral(" role %1").arg(role)));
+        }
+        // The form's own ground is still magenta, as the screen shows it.
+        QTest::qWait(20);
+        QCOMPARE(onScreen().pixelColor(5, 5), QColor(255, 0, 255));
+    }
+
+    void missingFaceIsReplacedByOneOfTheDesignedWidths() {
+        // The stored sizes are the measured sizes of the designed face.
+        const struct {
+            TLabel *label;
+            int designed;
+        } labels[] = {{form_->Label1, 446}, {form_->Label2, 690}, {form_->Label3, 326}};
+        for (const auto &[label, designed] : labels)
+            QVERIFY2(
+                std::abs(label->width() - designed) * 100 <= designed * 5,
+                qPrintable(label->objectName() +
+                           QStringLiteral(": %1, designed %2").arg(label->width()).arg(designed)));
+        // The sentence's "m." stands right of the field.
+        const QString caption = form_->Label2->caption();
+        const int mAt = form_->Label2->x() + form_->Label2->fontMetrics().horizontalAdvance(
+                                                 caption.left(caption.size() - 2));
+        QVERIFY2(mAt >= form_->Edit1->geometry().right() + 1, qPrintable(QString::number(mAt)));
+    }
+
+    void anInstalledFaceIsUsedAsItIs() {
+        setFaceSubstitute(QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans"), 150);
+        const QFont font = fontForFace(QStringLiteral("DejaVu Serif"));
+        QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(font.stretch(), int(QFont::AnyStretch));
+        QCOMPARE(fontForFace(QStringLiteral("Bank Gothic Lt AT")).family(),
+                 QFontDatabase::hasFamily(QStringLiteral("Bank Gothic Lt AT"))
+                     ? QStringLiteral("Bank Gothic Lt AT")
+                     : QStringLiteral("DejaVu Sans"));
+    }
+
 private:
+    // The form's pixels as they are on the screen, not repainted for the occasion.
+    QImage onScreen() const {
+        return QGuiApplication::primaryScreen()->grabWindow(form_->winId()).toImage();
+    }
+
     std::unique_ptr<TForm1> form_;
 };
 

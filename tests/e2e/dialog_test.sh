@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The error dialog as people see it: centred on the screen by its client area
+# for short, wrapped and start-up messages, transient for the main window, and
+# whole (both sentences, both buttons) for any pasted text, on any desktop.
+source "$(dirname "$0")/lib.sh"
+start_display
+
+WX=0
+WY=0
+open_window() {
+    start_app "$@"
+    wait_window "Záhon"
+    wait_focused "Záhon"
+    read -r WX WY _ _ < <(geometry "$(window_id "Záhon")")
+}
+
+# Puts $1 (a file) on the clipboard and pastes it into the field, replacing its text.
+paste_into_field() {
+    xclip -selection clipboard -i "$1"
+    click_at $((WX + 640)) $((WY + 195))
+    xdotool key ctrl+a ctrl+v
+    sleep 0.5
+}
+
+press_button() { click_at $((WX + 376)) $((WY + 292)); }
+
+# Checks that the dialog's client area is centred on the 1920x1080 screen and
+# lies on it whole; prints the measurement.
+check_dialog() {
+    local id x y w h
+    id=$(window_id "rose-bed")
+    read -r x y w h < <(geometry "$id")
+    echo "$1: dialog ${w}x$h at $x,$y, centre $((2 * x + w))/2,$((2 * y + h))/2, screen centre 1920/2,1080/2"
+    [ $((2 * x + w - 1920)) -ge -2 ] && [ $((2 * x + w - 1920)) -le 2 ] &&
+        [ $((2 * y + h - 1080)) -ge -2 ] && [ $((2 * y + h - 1080)) -le 2 ] ||
+        fail "$1: the dialog is not centred"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1920 ] && [ $((y + h)) -le 1080 ] ||
+        fail "$1: the dialog runs off the screen"
+}
+
+# The button row of the dialog: the OK button (default, left) and Cancel are both
+# there, so the row holds two button faces: checked by the picture of the last
+# text line and the buttons in the screenshot, which a person looks at.
+shot_dialog() {
+    local id x y w h
+    id=$(window_id "rose-bed")
+    read -r x y w h < <(geometry "$id")
+    screenshot "$E2E_OUT/screen.png"
+    convert "$E2E_OUT/screen.png" -crop "${w}x$h+$x+$y" +repage "$E2E_OUT/$1.png"
+    echo "screenshot: $E2E_OUT/$1.png"
+}
+
+# --- A short message; the dialog belongs to the main window.
+open_window
+main=$(window_id "Záhon")
+xdotool key Return
+wait_window "rose-bed"
+check_dialog "short"
+owner=$(xprop -id "$(window_id "rose-bed")" WM_TRANSIENT_FOR | awk '{print $NF}')
+[ "$((owner))" = "$((main))" ] || fail "the dialog is transient for $owner, not the main window $main"
+shot_dialog dialog-short
+xdotool key Return
+wait_no_window "rose-bed"
+
+# --- Sixty words: the message wraps.
+for i in $(seq 1 60); do printf 'word%s ' "$i"; done >"$E2E_OUT/words.txt"
+paste_into_field "$E2E_OUT/words.txt"
+press_button
+wait_window "rose-bed"
+check_dialog "60 words"
+shot_dialog dialog-60-words
+xdotool key Return
+wait_no_window "rose-bed"
+
+# --- One megabyte without a space.
+head -c 1048576 /dev/zero | tr '\0' 7 >"$E2E_OUT/mega.txt"
+paste_into_field "$E2E_OUT/mega.txt"
+press_button
+wait_window "rose-bed" 300
+check_dialog "1 MB"
+shot_dialog dialog-1mb
+xdotool key Return
+wait_no_window "rose-bed"
+
+# --- A right-to-left override after "abc".
+printf 'abc\u202e' >"$E2E_OUT/rlo.txt"
+paste_into_field "$E2E_OUT/rlo.txt"
+press_button
+wait_window "rose-bed"
+check_dialog "abc + U+202E"
+shot_dialog dialog-rlo
+xdotool key Escape
+expect_exit 0
+
+# --- The same dialog under other desktops' settings: OK then Cancel.
+for desktop in GNOME KDE; do
+    XDG_CURRENT_DESKTOP=$desktop open_window
+    xdotool key Return
+    wait_window "rose-bed"
+    check_dialog "$desktop"
+    shot_dialog "dialog-$desktop"
+    xdotool key Escape
+    expect_exit 0
+done
+
+# --- The start-up error dialog.
+ROSE_BIN=$ROSE_NO_LAYOUT_BIN
+start_app
+wait_window "rose-bed"
+check_dialog "start-up"
+shot_dialog dialog-start-up
+xdotool key Escape
+expect_exit 0
+echo "dialog test passed"
