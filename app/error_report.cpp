@@ -5,12 +5,14 @@
 #include "core/debug_log.h"
 #include "core/error_text.h"
 #include "core/exceptions.h"
+#include "core/log_escape.h"
 #include "toolkit/message_box.h"
 
 #include <QWidget>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace rose {
 namespace {
@@ -21,10 +23,14 @@ bool gTopLevelHandling = false;
 // so that its buttons stay on the screen.
 constexpr qsizetype kShownMessageLimit = 200;
 
-void logStackTrace(const StackTrace &trace) {
-    debugLog().writeLine("  Stack trace:");
-    for (const auto &line : trace.lines())
-        debugLog().writeLine(line);
+// Writes the lines and the stack trace as one report. A message goes in with
+// its control characters escaped, so that every line starting at column 0 is
+// one the program wrote.
+void logReport(std::vector<std::string> lines, const StackTrace &trace) {
+    lines.emplace_back("  Stack trace:");
+    for (auto &line : trace.lines())
+        lines.push_back(std::move(line));
+    debugLog().writeReport(lines);
 }
 
 QString shownMessage(const std::string &prepared) {
@@ -41,9 +47,9 @@ QString shownMessage(const std::string &prepared) {
 void TApplication::handleException(QObject *sender) {
     const std::exception_ptr error = std::current_exception();
     if (HandlingException) {
-        debugLog().writeLine("TApplication.HandleException: there was another exception during "
-                             "showing the first exception");
-        logStackTrace(StackTrace::capture());
+        logReport({"TApplication.HandleException: there was another exception during "
+                   "showing the first exception"},
+                  StackTrace::capture());
         Halting = true;
         halt(0);
     }
@@ -67,14 +73,13 @@ void TApplication::handleException(QObject *sender) {
 void TApplication::reportException(QObject *sender, const Exception *error,
                                    const char *strangeWhat) {
     if (!ErrorReportsOff) {
-        if (error) {
-            debugLog().writeLine("TApplication.HandleException " + error->message());
-            logStackTrace(error->stackTrace());
-        } else {
-            debugLog().writeLine(std::string("TApplication.HandleException Strange Exception ") +
-                                 strangeWhat);
-            logStackTrace(StackTrace::capture());
-        }
+        if (error)
+            logReport({"TApplication.HandleException " + escapeForLog(error->message())},
+                      error->stackTrace());
+        else
+            logReport(
+                {"TApplication.HandleException Strange Exception " + escapeForLog(strangeWhat)},
+                StackTrace::capture());
     }
     // A window holding the mouse lets it go, so the dialog can be used.
     if (QWidget *grabber = QWidget::mouseGrabber())
@@ -122,20 +127,22 @@ void TApplication::ShowException(const Exception &error) {
 }
 
 void handleTopLevelException() noexcept {
-    debugLog().writeLine("Unhandled exception in the start-up code (top-level handler)");
-    if (Halting || gTopLevelHandling)
+    const std::string heading = "Unhandled exception in the start-up code (top-level handler)";
+    if (Halting || gTopLevelHandling) {
+        debugLog().writeLine(heading);
         halt(0);
+    }
     gTopLevelHandling = true;
     try {
         throw;
     } catch (const Exception &e) {
-        debugLog().writeLine(std::string("  Sender=") + e.className());
-        debugLog().writeLine("  Exception=" + e.message());
-        logStackTrace(e.stackTrace());
+        logReport({heading, std::string("  Sender=") + e.className(),
+                   "  Exception=" + escapeForLog(e.message())},
+                  e.stackTrace());
         if (Application)
             Application->handleException(nullptr);
     } catch (...) {
-        debugLog().writeLine("  Sender=nil");
+        debugLog().writeReport(std::vector<std::string>{heading, "  Sender=nil"});
         if (Application)
             Application->handleException(nullptr);
     }

@@ -33,12 +33,18 @@ void openDebugLog(int argc, char **argv) {
     debugLog().setFileName(debugLogFileName(arguments, value ? value->c_str() : nullptr));
 }
 
-void reportUnopenableLog() {
-    const std::string &failure = debugLog().openFailure();
-    if (!failure.empty() && QApplication::instance())
+// Lines that did not reach the log are never lost without a word.
+void reportLogFailures() {
+    if (!QApplication::instance())
+        return;
+    const auto report = [](const QString &text, const std::string &file) {
         QMessageBox::critical(nullptr, QStringLiteral("Error"),
-                              QStringLiteral("Cannot open file: ") +
-                                  QString::fromStdString(failure));
+                              text + QString::fromStdString(file));
+    };
+    if (!debugLog().openFailure().empty())
+        report(QStringLiteral("Cannot open file: "), debugLog().openFailure());
+    if (!debugLog().writeFailure().empty())
+        report(QStringLiteral("Cannot write to file: "), debugLog().writeFailure());
 }
 
 } // namespace
@@ -60,7 +66,7 @@ int runProgram(int argc, char **argv) {
     static char *qtArgv[] = {argv[0], nullptr};
     auto binding = std::make_unique<GuardedApplication>(qtArgc, qtArgv);
     addShutdownStep([&binding] { binding.reset(); });
-    addShutdownStep(reportUnopenableLog);
+    addShutdownStep(reportLogFailures);
     addShutdownStep([] {
         if (Application)
             Application->destroyComponents();

@@ -3,6 +3,7 @@
 #include "core/code_page.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -54,40 +55,68 @@ std::string withStandIns(std::string text) {
     return text;
 }
 
+// The locale that the environment names for one category, by the C
+// library's rule: LC_ALL, else the category's own variable, else LANG.
+std::string localeNameFor(const char *categoryVariable) {
+    for (const char *variable : {"LC_ALL", categoryVariable, "LANG"}) {
+        const char *value = std::getenv(variable);
+        if (value != nullptr && *value != '\0')
+            return value;
+    }
+    return "C";
+}
+
+// The category's data together with the character set it is written in
+// (LC_CTYPE of the same locale), so that a broken locale named for another
+// category changes nothing here.
+locale_t categoryLocale(int mask, const char *categoryVariable) {
+    return newlocale(mask | LC_CTYPE_MASK, localeNameFor(categoryVariable).c_str(), nullptr);
+}
+
+// Text of a multi-byte character set that the code page holds, character for
+// character.
+bool fitsCodePage(const std::string &text) {
+    return ansiToUtf8(utf8ToAnsi(text)) == text;
+}
+
 } // namespace
 
 struct GlibcLocaleSource::Locale {
-    locale_t handle = nullptr;
+    locale_t numeric = nullptr;
+    locale_t address = nullptr;
 };
 
 GlibcLocaleSource::GlibcLocaleSource() : locale_(std::make_unique<Locale>()) {
-    locale_->handle = newlocale(LC_ALL_MASK, "", nullptr);
+    locale_->numeric = categoryLocale(LC_NUMERIC_MASK, "LC_NUMERIC");
+#ifdef __GLIBC__
+    locale_->address = categoryLocale(LC_ADDRESS_MASK, "LC_ADDRESS");
+#endif
 }
 
 GlibcLocaleSource::~GlibcLocaleSource() {
-    if (locale_->handle != nullptr)
-        freelocale(locale_->handle);
+    for (const locale_t handle : {locale_->numeric, locale_->address})
+        if (handle != nullptr)
+            freelocale(handle);
 }
 
 std::optional<std::string> GlibcLocaleSource::item(int item) const {
-    const locale_t loc = locale_->handle;
-    if (loc == nullptr)
-        return std::nullopt;
-    const auto query = [loc](nl_item what) {
+    const auto query = [](locale_t loc, nl_item what) -> std::optional<std::string> {
+        if (loc == nullptr)
+            return std::nullopt;
         return toUtf8(nl_langinfo_l(what, loc), nl_langinfo_l(CODESET, loc));
     };
     switch (item) {
     case kLocaleDecimalSeparator:
-        return query(RADIXCHAR);
+        return query(locale_->numeric, RADIXCHAR);
     case kLocaleThousandsSeparator:
-        return query(THOUSEP);
+        return query(locale_->numeric, THOUSEP);
 #ifdef __GLIBC__
     case kLocaleAbbrevLanguageName:
-        if (auto name = query(_NL_ADDRESS_LANG_AB))
+        if (auto name = query(locale_->address, _NL_ADDRESS_LANG_AB))
             return asciiUpper(std::move(*name));
         return std::nullopt;
     case kLocaleAbbrevCountryName:
-        return query(_NL_ADDRESS_COUNTRY_AB3);
+        return query(locale_->address, _NL_ADDRESS_COUNTRY_AB3);
 #endif
     default:
         return std::nullopt;
@@ -104,7 +133,12 @@ int getLocaleInfoA(const LocaleSource &source, int item, char *buffer, int size)
     const std::optional<std::string> text = source.item(item);
     if (!text)
         return 0;
-    const std::string bytes = utf8ToAnsi(withStandIns(*text));
+    const std::string standIn = withStandIns(*text);
+    // A character the code page can't hold makes the item unreadable, rather
+    // than a "?" that would take its place.
+    if (!fitsCodePage(standIn))
+        return 0;
+    const std::string bytes = utf8ToAnsi(standIn);
     const auto needed = bytes.size() + 1;
     if (buffer == nullptr || size <= 0 || needed > static_cast<std::size_t>(size))
         return 0;

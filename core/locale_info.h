@@ -25,8 +25,10 @@ public:
 };
 
 // The user's locale as the C library sets it up from LC_ALL, LC_NUMERIC, LANG
-// and so on, taken when the object is made. If the C library can't load it,
-// every item is unreadable.
+// and so on, taken when the object is made. Each item comes from its own
+// category alone (the separators from the numeric one, the abbreviated names
+// from the address one); a category the C library can't load leaves its items
+// unreadable.
 class GlibcLocaleSource final : public LocaleSource {
 public:
     GlibcLocaleSource();
@@ -54,7 +56,8 @@ private:
 
 // Copies the item, converted to the single-byte code page, into `buffer`
 // with a terminating NUL. Returns the number of bytes written including the
-// NUL, or 0 when the item can't be read or does not fit in `size` bytes.
+// NUL, or 0 when the item can't be read, holds a character the code page
+// lacks, or does not fit in `size` bytes.
 int getLocaleInfoA(const LocaleSource &source, int item, char *buffer, int size);
 
 } // namespace rose

@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                     QueryCase{{{14, "\u202F"}}, 4, 2, "\xA0"},      // narrow one: stand-in
                     QueryCase{{{14, "ľščť"}}, 4, 0, ""},            // 4 characters, 8 bytes
                     QueryCase{{{14, "ľšč"}}, 4, 4, "\xBE\x9A\xE8"}, // 3 characters
-                    QueryCase{{{14, "\u066B"}}, 4, 2, "?"},         // not in the code page
+                    QueryCase{{{14, "\u066B"}}, 4, 0, ""},          // not in the code page
+                    QueryCase{{{14, ",\u066B"}}, 4, 0, ""},         // nor is its second one
+                    QueryCase{{{14, "?"}}, 4, 2, "?"},              //
                     QueryCase{{{14, ","}}, 0, 0, ""}));
 
 struct SettingsCase {
@@ -93,28 +95,50 @@ private:
     std::optional<std::string> old_;
 };
 
-// The Slovak locale compiled into a temporary folder for one character set;
-// the items are UTF-8 whatever the locale's own character set is.
+// A locale compiled into a temporary folder, removed again at the end.
+class CompiledLocale {
+public:
+    CompiledLocale(const std::string &source, const std::string &charmap)
+        : name_(source + "." + charmap) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "rose-locale-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            return;
+        dir_ = pattern;
+        const std::string command = "localedef -c -i " + source + " -f " + charmap + " '" +
+                                    (dir_ / name_).string() + "' >/dev/null 2>&1";
+        if (std::system("command -v localedef >/dev/null 2>&1") == 0)
+            std::system(command.c_str());
+    }
+    ~CompiledLocale() {
+        if (!dir_.empty())
+            std::filesystem::remove_all(dir_);
+    }
+    CompiledLocale(const CompiledLocale &) = delete;
+    CompiledLocale &operator=(const CompiledLocale &) = delete;
+
+    bool made() const {
+        return !dir_.empty() && std::filesystem::exists(dir_ / name_ / "LC_NUMERIC");
+    }
+    const std::string &name() const { return name_; }
+    std::string folder() const { return dir_.string(); }
+
+private:
+    std::string name_;
+    std::filesystem::path dir_;
+};
+
+// The Slovak locale for one character set; the items are UTF-8 whatever the
+// locale's own character set is.
 class SlovakLocale : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(SlovakLocale, SeparatorsAreCommaAndNoBreakSpace) {
-    if (std::system("command -v localedef >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "localedef is not installed";
-    const std::string charmap(GetParam());
-    const std::string name = "sk_SK." + charmap;
-    std::string pattern = (std::filesystem::temp_directory_path() / "rose-locale-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path dir = pattern;
-    const std::string command =
-        "localedef -c -i sk_SK -f " + charmap + " '" + (dir / name).string() + "' >/dev/null 2>&1";
-    std::system(command.c_str());
-    if (!std::filesystem::exists(dir / name / "LC_NUMERIC")) {
-        std::filesystem::remove_all(dir);
-        GTEST_SKIP() << "localedef could not make " << name;
-    }
+    const CompiledLocale locale("sk_SK", std::string(GetParam()));
+    if (!locale.made())
+        GTEST_SKIP() << "localedef could not make " << locale.name();
     {
-        const ScopedEnv path("LOCPATH", dir.string());
-        const ScopedEnv all("LC_ALL", name);
+        const ScopedEnv path("LOCPATH", locale.folder());
+        const ScopedEnv all("LC_ALL", locale.name());
         const GlibcLocaleSource slovak;
         EXPECT_EQ(slovak.item(kLocaleDecimalSeparator), ",");
         EXPECT_EQ(slovak.item(kLocaleAbbrevLanguageName), "SK");
@@ -123,10 +147,42 @@ TEST_P(SlovakLocale, SeparatorsAreCommaAndNoBreakSpace) {
         EXPECT_EQ(s.decimalSeparator, ',');
         EXPECT_EQ(s.thousandsSeparator, '\xA0');
     }
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Charmaps, SlovakLocale, testing::Values("UTF-8", "ISO-8859-2"));
+
+// A category that names a missing locale spoils only its own items.
+TEST(GlibcLocale, BrokenUnrelatedCategoryChangesNothing) {
+    const CompiledLocale locale("sk_SK", "UTF-8");
+    if (!locale.made())
+        GTEST_SKIP() << "localedef could not make " << locale.name();
+    const ScopedEnv path("LOCPATH", locale.folder());
+    const ScopedEnv all("LC_ALL", "");
+    const ScopedEnv numeric("LC_NUMERIC", "");
+    const ScopedEnv address("LC_ADDRESS", "");
+    const ScopedEnv lang("LANG", locale.name());
+    const ScopedEnv time("LC_TIME", "xx_XX.UTF-8");
+    const GlibcLocaleSource source;
+    EXPECT_EQ(source.item(kLocaleAbbrevLanguageName), "SK");
+    const NumberFormatSettings s = fillNumberFormatSettings(source);
+    EXPECT_EQ(s.decimalSeparator, ',');
+    EXPECT_EQ(s.thousandsSeparator, '\xA0');
+}
+
+// Pashto's separators (U+066B, U+066C) are not in the code page: both take the
+// default, never "?".
+TEST(GlibcLocale, SeparatorsTheCodePageLacksTakeTheDefault) {
+    const CompiledLocale locale("ps_AF", "UTF-8");
+    if (!locale.made())
+        GTEST_SKIP() << "localedef could not make " << locale.name();
+    const ScopedEnv path("LOCPATH", locale.folder());
+    const ScopedEnv all("LC_ALL", locale.name());
+    const GlibcLocaleSource source;
+    EXPECT_EQ(source.item(kLocaleDecimalSeparator), "\u066B");
+    const NumberFormatSettings s = fillNumberFormatSettings(source);
+    EXPECT_EQ(s.decimalSeparator, '.');
+    EXPECT_EQ(s.thousandsSeparator, ',');
+}
 
 TEST(GlibcLocale, PosixLocaleHasNoGrouping) {
     const ScopedEnv all("LC_ALL", "C");

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -88,6 +95,160 @@ TEST_F(DebugLogFile, UnopenableFileIsRemembered) {
     log.setFileName((dir_ / "taken").string());
     log.writeLine("dropped");
     EXPECT_EQ(log.openFailure(), (dir_ / "taken").string());
+}
+
+TEST_F(DebugLogFile, FolderThatCantBeEnteredIsAnOpenFailure) {
+    // A folder that loops back on itself exists but can't be entered.
+    fs::create_directory_symlink("loop", dir_ / "loop");
+    rose::DebugLog log;
+    const fs::path file = dir_ / "loop" / "rose.log";
+    log.setFileName(file.string());
+    log.writeLine("dropped");
+    EXPECT_EQ(log.openFailure(), file.string());
+}
+
+TEST_F(DebugLogFile, FolderWithoutPermissionIsAnOpenFailure) {
+    // A parent of mode 700 owned by someone else: the check runs as nobody.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    fs::create_directories(dir_ / "private" / "inner");
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::others_exec);
+    fs::permissions(dir_ / "private", fs::perms::owner_all);
+    const fs::path file = dir_ / "private" / "inner" / "rose.log";
+    EXPECT_EXIT(
+        {
+            if (setuid(65534) != 0)
+                std::_Exit(2);
+            rose::DebugLog log;
+            log.setFileName(file.string());
+            log.writeLine("dropped");
+            std::_Exit(log.openFailure() == file.string() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DebugLogFile, FifoWithoutReaderDoesNotBlock) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            alarm(10); // a blocked open ends the child by SIGALRM
+            rose::DebugLog log;
+            log.setFileName(fifo.string());
+            log.writeLine("dropped");
+            std::_Exit(log.openFailure() == fifo.string() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DebugLogFile, FifoWhoseReaderWentAwayFailsTheWrite) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            alarm(10);
+            const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+            rose::DebugLog log;
+            log.setFileName(fifo.string());
+            log.writeLine("read");
+            ::close(reader);
+            log.writeLine("lost"); // SIGPIPE would end the child with 141
+            std::_Exit(log.openFailure().empty() && log.writeFailure() == fifo.string() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DebugLogFile, FullPipeFailsTheWriteInsteadOfBlocking) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            alarm(10);
+            const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+            rose::DebugLog log;
+            log.setFileName(fifo.string());
+            log.writeLine(std::string(1 << 20, 'x')); // more than a pipe holds; nobody reads
+            std::_Exit(reader >= 0 && log.writeFailure() == fifo.string() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// Past the file-size limit: the rest of the report is lost and said to be, the
+// next report starts on a line of its own, and SIGXFSZ (exit 153) never ends the program.
+TEST_F(DebugLogFile, FileSizeLimitCutsAReportAndSaysSo) {
+    const fs::path file = dir_ / "rose.log";
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlim_t hard = limit.rlim_max;
+            limit.rlim_cur = 10;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            rose::DebugLog log;
+            log.setFileName(file.string());
+            log.writeLine("first");
+            const bool clean = log.writeFailure().empty();
+            log.writeLine("second");
+            const bool failed = log.writeFailure() == file.string();
+            log.writeLine("third"); // nothing more fits
+            limit.rlim_cur = hard;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            log.writeLine("fourth");
+            std::_Exit(clean && failed ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(read(file), "first\nseco\nfourth\n");
+}
+
+TEST_F(DebugLogFile, FullDeviceIsAWriteFailure) {
+    rose::DebugLog log;
+    log.setFileName("/dev/full");
+    log.writeLine("lost");
+    EXPECT_EQ(log.openFailure(), "");
+    EXPECT_EQ(log.writeFailure(), "/dev/full");
+}
+
+// Two programs appending long reports to one file at the same time: each
+// report stays whole, its lines together.
+TEST_F(DebugLogFile, ReportsOfTwoProcessesDoNotInterleave) {
+    const fs::path file = dir_ / "shared.log";
+    constexpr int kReports = 40;
+    const auto report = [](char mark) {
+        return std::vector<std::string>{std::string(200000, mark), std::string("  ") + mark,
+                                        std::string("  ") + mark + mark};
+    };
+    std::vector<pid_t> children;
+    for (const char mark : {'a', 'b'}) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            rose::DebugLog log;
+            log.setFileName(file.string());
+            const auto lines = report(mark);
+            for (int i = 0; i < kReports; ++i)
+                log.writeReport(lines);
+            std::_Exit(log.writeFailure().empty() ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::ifstream in(file);
+    int reports = 0;
+    for (std::string line; std::getline(in, line);) {
+        ASSERT_EQ(line.size(), 200000u) << "report " << reports << " starts torn";
+        const auto expected = report(line[0]);
+        ASSERT_EQ(line, expected[0]);
+        for (std::size_t i = 1; i < expected.size(); ++i) {
+            ASSERT_TRUE(std::getline(in, line));
+            ASSERT_EQ(line, expected[i]) << "report " << reports << " interleaved";
+        }
+        ++reports;
+    }
+    EXPECT_EQ(reports, 2 * kReports);
 }
 
 TEST_F(DebugLogFile, NoNameDropsLines) {

@@ -99,6 +99,24 @@ wait_window "Error"
 xdotool key Return
 expect_exit 0
 
+# --- A log that can't take the lines is reported at the end too: a full device
+# loses them, and a FIFO without a reader can't be opened (the program never waits for one).
+mkfifo "$E2E_OUT/fifo.log" 2>/dev/null || [ -p "$E2E_OUT/fifo.log" ]
+for target in /dev/full "$E2E_OUT/fifo.log"; do
+    open_window "--debug-log=$target"
+    xdotool key Return
+    wait_window "rose-bed"
+    xdotool key Return
+    wait_no_window "rose-bed"
+    wait_focused "Záhon"
+    xdotool key alt+F4
+    wait_window "Error"
+    screenshot "$E2E_OUT/log-failure-$(basename "$target").png"
+    xdotool key Return
+    expect_exit 0
+done
+echo "screenshots of the log-failure boxes: $E2E_OUT/log-failure-*.png"
+
 # --- In a Slovak locale the decimal separator is a comma.
 mkdir -p "$E2E_OUT/locales"
 if localedef -i sk_SK -f UTF-8 "$E2E_OUT/locales/sk_SK.UTF-8" 2>/dev/null ||

@@ -1,0 +1,15 @@
+// Message text made safe for one line of the diagnostic log.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rose {
+
+// The UTF-8 text with every control character written as "\u" and four
+// upper-case hex digits of its code point (C0 controls, DEL, C1 controls, and
+// the line and paragraph separators U+2028, U+2029), and each backslash
+// doubled, so the text stays on its line and can be read back unambiguously.
+std::string escapeForLog(std::string_view text);
+
+} // namespace rose
