@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,5 +37,23 @@ std::string ansiCodePageToUtf8(std::string_view bytes);
 // The value of an environment variable whose name is given in UTF-8, in
 // UTF-8; nullopt when it is not set.
 std::optional<std::string> environmentVariable(std::string_view name);
+
+// A file opened for appending; kNoFile when none is open.
+using FileHandle = std::intptr_t;
+inline constexpr FileHandle kNoFile = -1;
+
+// Why a file could not be opened: its folder does not exist (the case the log
+// passes over in silence), or anything else.
+enum class OpenError { None, MissingFolder, Other };
+
+// Opens the file named by a full UTF-8 path for appending, creating it when
+// missing, without ever waiting (for a pipe's reader, say).
+FileHandle openForAppend(const std::string &path, OpenError &error);
+
+// Appends the bytes in one write where the system takes them whole; returns how
+// many got written. A failing write neither blocks nor ends the process.
+std::size_t appendToFile(FileHandle file, std::string_view bytes);
+
+void closeFile(FileHandle file);
 
 } // namespace rose::platform
