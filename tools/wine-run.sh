@@ -3,6 +3,8 @@
 # The wine prefix is private to the build (WINEPREFIX, default: the folder
 # "wine" beside the current build tree's CMakeCache.txt, else ./wine-prefix)
 # and made once, under a lock, so parallel tests don't race to create it.
+# The wine server is not kept between programs: a server that stays up hangs
+# the next program started under another locale.
 # A GoogleTest program that ends before its tests are done fails here, even
 # with exit code 0: GoogleTest removes TEST_PREMATURE_EXIT_FILE only when it
 # finishes normally.
@@ -21,23 +23,29 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 unset DISPLAY WAYLAND_DISPLAY
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    (
-        flock 9
-        if [ ! -f "$WINEPREFIX/system.reg" ]; then
-            wineboot --init >/dev/null 2>&1
-            wineserver --wait
-        fi
-    ) 9>"$WINEPREFIX.lock"
-fi
+mkdir -p "$(dirname "$WINEPREFIX")"
+(
+    flock 9
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wineboot --init </dev/null >/dev/null 2>&1
+        wineserver --wait
+    fi
+) 9>"$WINEPREFIX.lock"
 
 marker=$(mktemp "${TMPDIR:-/tmp}/rose-gtest-exit.XXXXXX")
 rm -f "$marker"
 # wine sees the Unix root as drive Z:.
 export TEST_PREMATURE_EXIT_FILE="Z:${marker//\//\\}"
-wine "$@"
+# The program's output goes through files: whatever wine starts on the side
+# (its services, a settings update when the locale changes) inherits them and
+# may outlive the program, and would hold a test runner's pipes open.
+out=$(mktemp "${TMPDIR:-/tmp}/rose-wine-out.XXXXXX")
+err=$(mktemp "${TMPDIR:-/tmp}/rose-wine-err.XXXXXX")
+wine "$@" </dev/null >"$out" 2>"$err"
 status=$?
+cat "$out"
+cat "$err" >&2
+rm -f "$out" "$err"
 if [ -e "$marker" ]; then
     rm -f "$marker"
     echo "wine-run: $1 ended before its tests were done" >&2
