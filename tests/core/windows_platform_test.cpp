@@ -59,6 +59,9 @@ TEST(WindowsExecutablePath, RunningProgramIsFoundWithItsFolder) {
     EXPECT_TRUE(fs::exists(pathFromUtf8(path))) << path;
     EXPECT_EQ(titleFromExecutablePath(path), "core_tests");
     EXPECT_EQ(path.find('/'), std::string::npos) << "Windows reports backslashes: " << path;
+    // The folder part ends at a backslash or at the drive's colon.
+    EXPECT_EQ(titleFromExecutablePath("C:\\a.b\\rose.bed.exe"), "rose.bed");
+    EXPECT_EQ(titleFromExecutablePath("C:rose-bed.exe"), "rose-bed");
 }
 
 // Run by ctest as a copy of this program, "rose-bed.exe" in a folder named
