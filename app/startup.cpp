@@ -27,7 +27,7 @@ namespace {
 TForm1 *Form1 = nullptr;
 
 void openDebugLog(int argc, char **argv) {
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::vector<std::string> arguments = platform::commandLineArguments(argc, argv);
     const std::string variable = debugLogVariable(titleFromExecutablePath(executablePath()));
     const std::optional<std::string> value = platform::environmentVariable(variable);
     debugLog().setFileName(debugLogFileName(arguments, value ? value->c_str() : nullptr));

@@ -8,12 +8,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rose::platform {
 
 // The characters that end the folder part of a path: "/" on POSIX, "\" and
 // the drive colon ":" on Windows.
 std::string_view folderSeparators();
+
+// The program's arguments after its own name, in UTF-8 (main()'s argc and
+// argv, where the system gives them so).
+std::vector<std::string> commandLineArguments(int argc, char **argv);
 
 // The full path of the running executable in UTF-8; empty if unknown.
 std::string executablePath();

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LocaleRow{"slovak", "sk_SK.UTF-8", ',', '\xA0', 1250, "čb.", false},
                     LocaleRow{"default", "C", '.', ',', 1252, "èb.", false},
                     LocaleRow{"arabic", "ar_SA.UTF-8", '.', ',', 1256, "èb.", true}),
-    [](const testing::TestParamInfo<LocaleRow> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LocaleRow> &row) { return std::string(row.param.name); });
 
 // The real single-byte query keeps the 4-byte rule: an item of more than
 // three characters does not fit and counts as unreadable.
@@ -79,7 +79,9 @@ TEST(WindowsLocaleQuery, FourByteBufferRule) {
     // LOCALE_SENGLANGUAGE of every locale has more than three letters.
     EXPECT_EQ(getLocaleInfoA(locale, LOCALE_SENGLANGUAGE, buffer, sizeof buffer), 0);
     EXPECT_GT(getLocaleInfoA(locale, kLocaleDecimalSeparator, buffer, sizeof buffer), 0);
-    EXPECT_EQ(locale.item(kLocaleDecimalSeparator).value_or("?").size(), 1u);
+    // The same item in UTF-8, as the wide query gives it.
+    EXPECT_EQ(locale.item(kLocaleDecimalSeparator), std::string(buffer));
+    EXPECT_EQ(locale.item(LOCALE_SENGLANGUAGE).value_or("").size() > 3, true);
 }
 
 } // namespace

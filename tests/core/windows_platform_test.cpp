@@ -73,6 +73,18 @@ TEST(WindowsExecutableInOwnProcess, TitleFromANonAsciiFolder) {
     EXPECT_EQ(titleFromExecutablePath(path), "rose-bed");
 }
 
+// Run by ctest with the arguments "--debug-log=Škola\záhon.log" and "ľ"
+// under the Slovak locale, whose code page lacks neither; left out of the run
+// of the whole program.
+TEST(WindowsArgumentsInOwnProcess, ReadInUtf8) {
+    int argc = 0;
+    char **argv = nullptr; // not used on Windows: the command line is read again
+    const auto arguments = platform::commandLineArguments(argc, argv);
+    ASSERT_GE(arguments.size(), 2u);
+    EXPECT_EQ(arguments[arguments.size() - 2], "--debug-log=Škola\\záhon.log");
+    EXPECT_EQ(arguments.back(), "ľ");
+}
+
 struct LogRow {
     const char *folder; // made under a fresh temporary folder; empty: none made
     const char *file;   // the log's name under the temporary folder
