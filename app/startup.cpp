@@ -9,6 +9,7 @@
 #include "core/app_title.h"
 #include "core/debug_log.h"
 #include "core/fp_mode.h"
+#include "core/platform/platform.h"
 #include "toolkit/tform.h"
 #include "toolkit/tscreen.h"
 #include "ui/tform1.h"
@@ -17,6 +18,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,10 @@ namespace {
 TForm1 *Form1 = nullptr;
 
 void openDebugLog(int argc, char **argv) {
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::vector<std::string> arguments = platform::commandLineArguments(argc, argv);
     const std::string variable = debugLogVariable(titleFromExecutablePath(executablePath()));
-    debugLog().setFileName(debugLogFileName(arguments, std::getenv(variable.c_str())));
+    const std::optional<std::string> value = platform::environmentVariable(variable);
+    debugLog().setFileName(debugLogFileName(arguments, value ? value->c_str() : nullptr));
 }
 
 // Lines that did not reach the log are never lost without a word.

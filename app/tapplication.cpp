@@ -25,7 +25,8 @@ std::optional<std::string> localeItem(const LocaleSource &locale, int item) {
 } // namespace
 
 TApplication::TApplication() {
-    const GlibcLocaleSource locale;
+    const auto userSettings = userLocale();
+    const LocaleSource &locale = *userSettings;
     const bool rightToLeft = isRightToLeftLocale(localeItem(locale, kLocaleAbbrevLanguageName),
                                                  localeItem(locale, kLocaleAbbrevCountryName));
     BiDiMode = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;

@@ -27,7 +27,7 @@ const NumberFormatSettings &numberFormatSettings() {
 }
 
 void initNumberFormatSettings() {
-    processSettings = fillNumberFormatSettings(GlibcLocaleSource());
+    processSettings = fillNumberFormatSettings(*userLocale());
 }
 
 } // namespace rose

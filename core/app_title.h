@@ -2,21 +2,18 @@
 // its last extension. It labels the task-bar entry and titles the error dialog.
 #pragma once
 
+#include "core/platform/platform.h"
+
 #include <string>
 #include <string_view>
 
 namespace rose {
 
-#ifdef _WIN32
-inline constexpr std::string_view kFolderSeparators = "\\:";
-#else
-inline constexpr std::string_view kFolderSeparators = "/";
-#endif
-
 std::string titleFromExecutablePath(std::string_view path,
-                                    std::string_view separators = kFolderSeparators);
+                                    std::string_view separators = platform::folderSeparators());
 
-// The path of the running executable as the system reports it (empty if unknown).
-std::string executablePath();
+// The path of the running executable as the system reports it, in UTF-8
+// (empty if unknown).
+using platform::executablePath;
 
 } // namespace rose

@@ -4,6 +4,8 @@
 // opened or written is remembered, so that the user can be told at the end.
 #pragma once
 
+#include "core/platform/platform.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,7 +54,7 @@ private:
     std::string openFailure_;
     std::string writeFailure_;
     State state_ = State::Unresolved;
-    int fd_ = -1;
+    platform::FileHandle file_ = platform::kNoFile;
     // The last append stopped inside a line: the next one starts a new line.
     bool lineCut_ = false;
 };

@@ -1,6 +1,6 @@
 #include "core/error_text.h"
 
-#include "core/code_page.h"
+#include "core/platform/platform.h"
 
 namespace rose {
 
@@ -27,7 +27,8 @@ bool hasInvalidUtf8(std::string_view text) {
 }
 
 std::string prepareErrorMessage(std::string_view message) {
-    std::string prepared = hasInvalidUtf8(message) ? ansiToUtf8(message) : std::string(message);
+    std::string prepared =
+        hasInvalidUtf8(message) ? platform::ansiCodePageToUtf8(message) : std::string(message);
     if (!prepared.empty() && prepared.back() != '.')
         prepared += '.';
     return prepared;

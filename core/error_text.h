@@ -10,7 +10,8 @@ namespace rose {
 // bytes it announces. Lone continuation bytes and 0xF8..0xFF pass.
 bool hasInvalidUtf8(std::string_view text);
 
-// The message as the dialog shows it: taken as Windows-1250 text when it is
+// The message as the dialog shows it: taken as text in the system's ANSI code
+// page (Windows-1250 where the system has none) when it is
 // not valid UTF-8, and ended with "." unless empty or already so ended.
 std::string prepareErrorMessage(std::string_view message);
 

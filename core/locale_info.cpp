@@ -3,45 +3,10 @@
 #include "core/code_page.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <iconv.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <string_view>
 
 namespace rose {
 namespace {
-
-bool isAscii(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Text in the locale's own character set, converted to UTF-8.
-std::optional<std::string> toUtf8(std::string_view text, const char *codeset) {
-    if (isAscii(text) || std::string_view(codeset) == "UTF-8")
-        return std::string(text);
-    const iconv_t cd = iconv_open("UTF-8", codeset);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    std::string out(text.size() * 4, '\0');
-    char *in = const_cast<char *>(text.data());
-    std::size_t inLeft = text.size();
-    char *outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const bool ok = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(cd);
-    if (!ok)
-        return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
-std::string asciiUpper(std::string text) {
-    for (char &c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 // The single-byte code page lacks the narrow no-break space that glibc uses
 // for grouping in Slovak and other locales; the no-break space stands in for
@@ -55,24 +20,6 @@ std::string withStandIns(std::string text) {
     return text;
 }
 
-// The locale that the environment names for one category, by the C
-// library's rule: LC_ALL, else the category's own variable, else LANG.
-std::string localeNameFor(const char *categoryVariable) {
-    for (const char *variable : {"LC_ALL", categoryVariable, "LANG"}) {
-        const char *value = std::getenv(variable);
-        if (value != nullptr && *value != '\0')
-            return value;
-    }
-    return "C";
-}
-
-// The category's data together with the character set it is written in
-// (LC_CTYPE of the same locale), so that a broken locale named for another
-// category changes nothing here.
-locale_t categoryLocale(int mask, const char *categoryVariable) {
-    return newlocale(mask | LC_CTYPE_MASK, localeNameFor(categoryVariable).c_str(), nullptr);
-}
-
 // Text of a multi-byte character set that the code page holds, character for
 // character.
 bool fitsCodePage(const std::string &text) {
@@ -81,56 +28,14 @@ bool fitsCodePage(const std::string &text) {
 
 } // namespace
 
-struct GlibcLocaleSource::Locale {
-    locale_t numeric = nullptr;
-    locale_t address = nullptr;
-};
-
-GlibcLocaleSource::GlibcLocaleSource() : locale_(std::make_unique<Locale>()) {
-    locale_->numeric = categoryLocale(LC_NUMERIC_MASK, "LC_NUMERIC");
-#ifdef __GLIBC__
-    locale_->address = categoryLocale(LC_ADDRESS_MASK, "LC_ADDRESS");
-#endif
-}
-
-GlibcLocaleSource::~GlibcLocaleSource() {
-    for (const locale_t handle : {locale_->numeric, locale_->address})
-        if (handle != nullptr)
-            freelocale(handle);
-}
-
-std::optional<std::string> GlibcLocaleSource::item(int item) const {
-    const auto query = [](locale_t loc, nl_item what) -> std::optional<std::string> {
-        if (loc == nullptr)
-            return std::nullopt;
-        return toUtf8(nl_langinfo_l(what, loc), nl_langinfo_l(CODESET, loc));
-    };
-    switch (item) {
-    case kLocaleDecimalSeparator:
-        return query(locale_->numeric, RADIXCHAR);
-    case kLocaleThousandsSeparator:
-        return query(locale_->numeric, THOUSEP);
-#ifdef __GLIBC__
-    case kLocaleAbbrevLanguageName:
-        if (auto name = query(locale_->address, _NL_ADDRESS_LANG_AB))
-            return asciiUpper(std::move(*name));
-        return std::nullopt;
-    case kLocaleAbbrevCountryName:
-        return query(locale_->address, _NL_ADDRESS_COUNTRY_AB3);
-#endif
-    default:
-        return std::nullopt;
-    }
-}
-
 std::optional<std::string> MapLocaleSource::item(int item) const {
     if (const auto it = items_.find(item); it != items_.end())
         return it->second;
     return std::nullopt;
 }
 
-int getLocaleInfoA(const LocaleSource &source, int item, char *buffer, int size) {
-    const std::optional<std::string> text = source.item(item);
+int LocaleSource::infoA(int item, char *buffer, int size) const {
+    const std::optional<std::string> text = this->item(item);
     if (!text)
         return 0;
     const std::string standIn = withStandIns(*text);
@@ -145,6 +50,10 @@ int getLocaleInfoA(const LocaleSource &source, int item, char *buffer, int size)
     std::ranges::copy(bytes, buffer);
     buffer[bytes.size()] = '\0';
     return static_cast<int>(needed);
+}
+
+int getLocaleInfoA(const LocaleSource &source, int item, char *buffer, int size) {
+    return source.infoA(item, buffer, size);
 }
 
 } // namespace rose

@@ -22,26 +22,15 @@ class LocaleSource {
 public:
     virtual ~LocaleSource() = default;
     virtual std::optional<std::string> item(int item) const = 0;
+    // The single-byte query of getLocaleInfoA(). Here it is answered from
+    // item(); a system with a query of its own answers it itself.
+    virtual int infoA(int item, char *buffer, int size) const;
 };
 
-// The user's locale as the C library sets it up from LC_ALL, LC_NUMERIC, LANG
-// and so on, taken when the object is made. Each item comes from its own
-// category alone (the separators from the numeric one, the abbreviated names
-// from the address one); a category the C library can't load leaves its items
-// unreadable.
-class GlibcLocaleSource final : public LocaleSource {
-public:
-    GlibcLocaleSource();
-    ~GlibcLocaleSource() override;
-    GlibcLocaleSource(const GlibcLocaleSource &) = delete;
-    GlibcLocaleSource &operator=(const GlibcLocaleSource &) = delete;
-
-    std::optional<std::string> item(int item) const override;
-
-private:
-    struct Locale;
-    std::unique_ptr<Locale> locale_;
-};
+// The user's locale from the operating system, taken when it is called: on
+// POSIX systems the C library's (GlibcLocaleSource), on Windows the user's
+// default locale (WindowsLocaleSource).
+std::unique_ptr<LocaleSource> userLocale();
 
 // Fixed items, for tests; items missing from the map are unreadable.
 class MapLocaleSource final : public LocaleSource {

@@ -1,52 +1,37 @@
 #include "core/stack_trace.h"
 
+#include "core/platform/platform.h"
+
+#include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
-
-#if defined(__has_include)
-#if __has_include(<execinfo.h>)
-#include <execinfo.h>
-#define ROSE_HAVE_BACKTRACE 1
-#endif
-#endif
 
 namespace rose {
 
 StackTrace StackTrace::capture(int skip) {
+    std::array<void *, 64> buffer{};
+    const std::size_t count = platform::captureStackFrames(buffer.data(), buffer.size());
     StackTrace trace;
-#ifdef ROSE_HAVE_BACKTRACE
-    void *buffer[64];
-    const int count = ::backtrace(buffer, 64);
     // Leave out this function too.
-    for (int i = skip + 1; i < count; ++i)
+    for (std::size_t i = static_cast<std::size_t>(skip) + 1; i < count; ++i)
         trace.frames_.push_back(buffer[i]);
-#else
-    (void)skip;
-#endif
     return trace;
 }
 
 std::vector<std::string> StackTrace::lines() const {
     std::vector<std::string> out;
     out.reserve(frames_.size());
-#ifdef ROSE_HAVE_BACKTRACE
-    std::unique_ptr<char *, decltype(&std::free)> symbols(
-        ::backtrace_symbols(frames_.data(), static_cast<int>(frames_.size())), &std::free);
-    for (std::size_t i = 0; i < frames_.size(); ++i) {
+    for (void *frame : frames_) {
         char address[32];
-        std::snprintf(
-            address, sizeof address, "  $%016llx",
-            static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(frames_[i])));
+        std::snprintf(address, sizeof address, "  $%016llx",
+                      static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(frame)));
         std::string line = address;
-        if (symbols) {
+        if (const std::string where = platform::describeCodeAddress(frame); !where.empty()) {
             line += "  ";
-            line += symbols.get()[i];
+            line += where;
         }
         out.push_back(std::move(line));
     }
-#endif
     return out;
 }
 

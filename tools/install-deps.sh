@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a purpose needs when they are missing.
-# Usage: tools/install-deps.sh run|test|bench
+# Usage: tools/install-deps.sh run|test|bench|windows
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core)
 tests=(googletest shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi)
 bench=(libbenchmark-dev valgrind hyperfine strace)
+# The Windows build of core/ and calc/ and its tests, run by wine.
+windows=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 locales)
 
 case "${1:-run}" in
 run) wanted=("${build[@]}") ;;
 test) wanted=("${build[@]}" "${tests[@]}") ;;
+windows) wanted=("${windows[@]}") ;;
 bench) wanted=("${build[@]}" "${bench[@]}" xvfb openbox x11-utils xdotool imagemagick) ;;
-*) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+*) echo "usage: $0 run|test|bench|windows" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,0 +1,64 @@
+// The operating system's services that core/ needs, one function each. Every
+// function has a POSIX file and a Win32 file beside this header, and the
+// build picks one of the two; the logic that uses them lives in core/ once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rose::platform {
+
+// The characters that end the folder part of a path: "/" on POSIX, "\" and
+// the drive colon ":" on Windows.
+std::string_view folderSeparators();
+
+// The program's arguments after its own name, in UTF-8 (main()'s argc and
+// argv, where the system gives them so).
+std::vector<std::string> commandLineArguments(int argc, char **argv);
+
+// The full path of the running executable in UTF-8; empty if unknown.
+std::string executablePath();
+
+// Stores up to `capacity` return addresses of the calling thread's stack,
+// the innermost first and this function's own frame left out; returns how
+// many were stored.
+std::size_t captureStackFrames(void **frames, std::size_t capacity);
+
+// What the platform can tell about a code address (module, offset, name);
+// empty when it can tell nothing.
+std::string describeCodeAddress(void *address);
+
+// Sets the processor's floating-point control: round to nearest, subnormal
+// numbers kept (no flush to zero), every exception masked.
+void setFloatingPointControl();
+
+// Bytes in the system's single-byte ("ANSI") code page, converted to UTF-8.
+std::string ansiCodePageToUtf8(std::string_view bytes);
+
+// The value of an environment variable whose name is given in UTF-8, in
+// UTF-8; nullopt when it is not set.
+std::optional<std::string> environmentVariable(std::string_view name);
+
+// A file opened for appending; kNoFile when none is open.
+using FileHandle = std::intptr_t;
+inline constexpr FileHandle kNoFile = -1;
+
+// Why a file could not be opened: its folder does not exist (the case the log
+// passes over in silence), or anything else.
+enum class OpenError { None, MissingFolder, Other };
+
+// Opens the file named by a full UTF-8 path for appending, creating it when
+// missing, without ever waiting (for a pipe's reader, say).
+FileHandle openForAppend(const std::string &path, OpenError &error);
+
+// Appends the bytes in one write where the system takes them whole; returns how
+// many got written. A failing write neither blocks nor ends the process.
+std::size_t appendToFile(FileHandle file, std::string_view bytes);
+
+void closeFile(FileHandle file);
+
+} // namespace rose::platform

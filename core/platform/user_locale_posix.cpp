@@ -1,0 +1,110 @@
+#include "core/platform/glibc_locale.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <string_view>
+
+namespace rose {
+namespace {
+
+bool isAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Text in the locale's own character set, converted to UTF-8.
+std::optional<std::string> toUtf8(std::string_view text, const char *codeset) {
+    if (isAscii(text) || std::string_view(codeset) == "UTF-8")
+        return std::string(text);
+    const iconv_t cd = iconv_open("UTF-8", codeset);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string out(text.size() * 4, '\0');
+    char *in = const_cast<char *>(text.data());
+    std::size_t inLeft = text.size();
+    char *outPtr = out.data();
+    std::size_t outLeft = out.size();
+    const bool ok = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    if (!ok)
+        return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+std::string asciiUpper(std::string text) {
+    for (char &c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// The locale that the environment names for one category, by the C
+// library's rule: LC_ALL, else the category's own variable, else LANG.
+std::string localeNameFor(const char *categoryVariable) {
+    for (const char *variable : {"LC_ALL", categoryVariable, "LANG"}) {
+        const char *value = std::getenv(variable);
+        if (value != nullptr && *value != '\0')
+            return value;
+    }
+    return "C";
+}
+
+// The category's data together with the character set it is written in
+// (LC_CTYPE of the same locale), so that a broken locale named for another
+// category changes nothing here.
+locale_t categoryLocale(int mask, const char *categoryVariable) {
+    return newlocale(mask | LC_CTYPE_MASK, localeNameFor(categoryVariable).c_str(), nullptr);
+}
+
+} // namespace
+
+struct GlibcLocaleSource::Locale {
+    locale_t numeric = nullptr;
+    locale_t address = nullptr;
+};
+
+GlibcLocaleSource::GlibcLocaleSource() : locale_(std::make_unique<Locale>()) {
+    locale_->numeric = categoryLocale(LC_NUMERIC_MASK, "LC_NUMERIC");
+#ifdef __GLIBC__
+    locale_->address = categoryLocale(LC_ADDRESS_MASK, "LC_ADDRESS");
+#endif
+}
+
+GlibcLocaleSource::~GlibcLocaleSource() {
+    for (const locale_t handle : {locale_->numeric, locale_->address})
+        if (handle != nullptr)
+            freelocale(handle);
+}
+
+std::optional<std::string> GlibcLocaleSource::item(int item) const {
+    const auto query = [](locale_t loc, nl_item what) -> std::optional<std::string> {
+        if (loc == nullptr)
+            return std::nullopt;
+        return toUtf8(nl_langinfo_l(what, loc), nl_langinfo_l(CODESET, loc));
+    };
+    switch (item) {
+    case kLocaleDecimalSeparator:
+        return query(locale_->numeric, RADIXCHAR);
+    case kLocaleThousandsSeparator:
+        return query(locale_->numeric, THOUSEP);
+#ifdef __GLIBC__
+    case kLocaleAbbrevLanguageName:
+        if (auto name = query(locale_->address, _NL_ADDRESS_LANG_AB))
+            return asciiUpper(std::move(*name));
+        return std::nullopt;
+    case kLocaleAbbrevCountryName:
+        return query(locale_->address, _NL_ADDRESS_COUNTRY_AB3);
+#endif
+    default:
+        return std::nullopt;
+    }
+}
+
+std::unique_ptr<LocaleSource> userLocale() {
+    return std::make_unique<GlibcLocaleSource>();
+}
+
+} // namespace rose

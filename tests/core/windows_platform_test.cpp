@@ -1,0 +1,142 @@
+// The Windows implementations of the platform services, run under wine here.
+#include "core/app_title.h"
+#include "core/debug_log.h"
+#include "core/exceptions.h"
+#include "core/platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace rose {
+namespace {
+
+fs::path pathFromUtf8(std::string_view text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string utf8(const fs::path &path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string readFile(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(WindowsStackTrace, ErrorObjectCarriesFramesWithModuleAndOffset) {
+    try {
+        throw EConvertError("x");
+    } catch (const Exception &e) {
+        const auto lines = e.stackTrace().lines();
+        ASSERT_FALSE(lines.empty());
+        std::printf("first frame:%s\n", lines.front().c_str());
+        EXPECT_NE(lines.front().find("core_tests.exe+0x"), std::string::npos) << lines.front();
+    }
+}
+
+TEST(WindowsEnvironment, VariableNamedInUtf8) {
+    ASSERT_TRUE(SetEnvironmentVariableW(L"r\u00F4se*_debuglog", L"C:\\\u0160kola\\rose.log"));
+    EXPECT_EQ(platform::environmentVariable("rôse*_debuglog"), "C:\\Škola\\rose.log");
+    ASSERT_TRUE(SetEnvironmentVariableW(L"r\u00F4se*_debuglog", L""));
+    EXPECT_EQ(platform::environmentVariable("rôse*_debuglog"), "");
+    ASSERT_TRUE(SetEnvironmentVariableW(L"r\u00F4se*_debuglog", nullptr));
+    EXPECT_EQ(platform::environmentVariable("rôse*_debuglog"), std::nullopt);
+}
+
+TEST(WindowsExecutablePath, RunningProgramIsFoundWithItsFolder) {
+    const std::string path = platform::executablePath();
+    EXPECT_TRUE(fs::exists(pathFromUtf8(path))) << path;
+    EXPECT_EQ(titleFromExecutablePath(path), "core_tests");
+    EXPECT_EQ(path.find('/'), std::string::npos) << "Windows reports backslashes: " << path;
+    // The folder part ends at a backslash or at the drive's colon.
+    EXPECT_EQ(titleFromExecutablePath("C:\\a.b\\rose.bed.exe"), "rose.bed");
+    EXPECT_EQ(titleFromExecutablePath("C:rose-bed.exe"), "rose-bed");
+}
+
+// Run by ctest as a copy of this program, "rose-bed.exe" in a folder named
+// "Škola"; left out of the run of the whole program.
+TEST(WindowsExecutableInOwnProcess, TitleFromANonAsciiFolder) {
+    const std::string path = platform::executablePath();
+    std::printf("executable: %s\n", path.c_str());
+    EXPECT_TRUE(path.ends_with("\\Škola\\rose-bed.exe")) << path;
+    EXPECT_EQ(titleFromExecutablePath(path), "rose-bed");
+}
+
+// Run by ctest with the arguments "--debug-log=Škola\záhon.log" and "ľ"
+// under the Slovak locale, whose code page lacks neither; left out of the run
+// of the whole program.
+TEST(WindowsArgumentsInOwnProcess, ReadInUtf8) {
+    int argc = 0;
+    char **argv = nullptr; // not used on Windows: the command line is read again
+    const auto arguments = platform::commandLineArguments(argc, argv);
+    ASSERT_GE(arguments.size(), 2u);
+    EXPECT_EQ(arguments[arguments.size() - 2], "--debug-log=Škola\\záhon.log");
+    EXPECT_EQ(arguments.back(), "ľ");
+}
+
+struct LogRow {
+    const char *name;
+    const char *folder; // made under a fresh temporary folder; empty: none made
+    const char *file;   // the log's name under the temporary folder
+    bool written;       // the lines reach the file
+    bool openFailure;   // remembered for the report at the end
+};
+
+class WindowsLogFile : public testing::TestWithParam<LogRow> {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("rose-log-" + std::to_string(GetCurrentProcessId()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_P(WindowsLogFile, OpenedByItsUtf8Name) {
+    const LogRow &row = GetParam();
+    if (*row.folder)
+        fs::create_directories(dir_ / pathFromUtf8(row.folder));
+    const std::string name = utf8(dir_) + "\\" + row.file;
+    for (const char *line : {"first", "second"}) {
+        DebugLog log; // a fresh open for each line: the second one appends
+        log.setFileName(name);
+        log.writeLine(line);
+        EXPECT_EQ(log.openFailure().empty(), !row.openFailure) << log.openFailure();
+    }
+    if (row.written)
+        EXPECT_EQ(readFile(pathFromUtf8(name)), "first\nsecond\n");
+    else
+        EXPECT_FALSE(fs::is_regular_file(pathFromUtf8(name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WindowsLogFile,
+    testing::Values(LogRow{"NonAsciiFolder", "Škola", "Škola\\záhon.log", true, false},
+                    LogRow{"MissingFolderIsSilent", "", "chýba\\rose.log", false, false},
+                    LogRow{"FolderByItsName", "Škola\\taken", "Škola\\taken", false, true}),
+    [](const testing::TestParamInfo<LogRow> &row) { return std::string(row.param.name); });
+
+TEST(WindowsFloatingPoint, ControlWordAfterSetting) {
+    _controlfp_s(nullptr, _RC_UP | _DN_FLUSH, _MCW_RC | _MCW_DN);
+    platform::setFloatingPointControl();
+    unsigned int word = 0;
+    _controlfp_s(&word, 0, 0);
+    EXPECT_EQ(word & _MCW_RC, static_cast<unsigned>(_RC_NEAR));
+    EXPECT_EQ(word & _MCW_DN, static_cast<unsigned>(_DN_SAVE));
+    EXPECT_EQ(word & _MCW_EM, static_cast<unsigned>(_MCW_EM));
+}
+
+} // namespace
+} // namespace rose
