@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core)
-tests=(googletest shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi)
+tests=(googletest libbenchmark-dev shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi)
 bench=(libbenchmark-dev valgrind hyperfine strace)
 # The Windows build of core/ and calc/ and its tests, run by wine.
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 locales)

@@ -157,4 +157,3 @@ TEST(NumberFormatSettings, ProcessWideSettingsComeFromTheUserLocale) {
 
 } // namespace
 } // namespace rose
-
