@@ -6,7 +6,7 @@
 #include "core/error_text.h"
 #include "core/exceptions.h"
 #include "core/log_escape.h"
-#include "toolkit/message_box.h"
+#include "toolkit/error_prompt.h"
 
 #include <QWidget>
 
@@ -96,7 +96,7 @@ void TApplication::ShowException(const Exception &error) {
     QString title = applicationTitle();
     if (title.isEmpty())
         title = QStringLiteral("Error");
-    MessageAnswer answer = MessageAnswer::Cancel;
+    PromptAnswer answer = PromptAnswer::Cancel;
     ++IdleLock;
     try {
         // The dialog shortens a long message to fit the screen; the log keeps it whole.
@@ -107,7 +107,7 @@ void TApplication::ShowException(const Exception &error) {
         throw;
     }
     --IdleLock;
-    if (answer != MessageAnswer::OK) {
+    if (answer != PromptAnswer::OK) {
         ErrorReportsOff = true;
         Halting = true;
         halt(0);

@@ -2,9 +2,9 @@
 
 #include "app/display_opening.h"
 #include "app/error_report.h"
-#include "app/guarded_application.h"
 #include "app/process_exit.h"
 #include "app/tapplication.h"
+#include "app/window_system_binding.h"
 #include "calc/number_format.h"
 #include "core/app_title.h"
 #include "core/debug_log.h"
@@ -62,10 +62,10 @@ int runProgram(int argc, char **argv) {
     // The toolkit sees no arguments of ours: only --debug-log= means anything.
     static int qtArgc = 1;
     static char *qtArgv[] = {argv[0], nullptr};
-    std::unique_ptr<GuardedApplication> binding;
+    std::unique_ptr<WindowSystemBinding> binding;
     {
         const DisplayOpening opening;
-        binding = std::make_unique<GuardedApplication>(qtArgc, qtArgv);
+        binding = std::make_unique<WindowSystemBinding>(qtArgc, qtArgv);
     }
     addShutdownStep([&binding] { binding.reset(); });
     addShutdownStep(reportLogFailures);

@@ -20,15 +20,4 @@ public:
 TFormHost *formHost();
 void setFormHost(TFormHost *host);
 
-// Runs an event handler of ours so that no error unwinds into the toolkit's
-// frames: whatever escapes goes to the host's error report with no sender.
-template <typename F> void guarded(F &&handler) noexcept {
-    try {
-        handler();
-    } catch (...) {
-        if (TFormHost *host = formHost())
-            host->handleException(nullptr);
-    }
-}
-
 } // namespace rose

@@ -1,7 +1,7 @@
 #include "toolkit/tform.h"
 
 #include "core/exceptions.h"
-#include "toolkit/host.h"
+#include "toolkit/guarded.h"
 #include "toolkit/layout_reader.h"
 #include "toolkit/tscreen.h"
 

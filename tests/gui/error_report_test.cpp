@@ -4,6 +4,7 @@
 #include "app/tapplication.h"
 #include "core/debug_log.h"
 #include "core/exceptions.h"
+#include "toolkit/guarded.h"
 #include "ui/tform1.h"
 
 #include <QAbstractButton>

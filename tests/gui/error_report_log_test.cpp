@@ -12,7 +12,7 @@
 
 using namespace rose;
 
-class ErrorLogTest : public QObject {
+class ErrorReportLogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,5 +51,5 @@ private:
     TForm1 *form_ = nullptr;
 };
 
-QTEST_MAIN(ErrorLogTest)
-#include "error_log_test.moc"
+QTEST_MAIN(ErrorReportLogTest)
+#include "error_report_log_test.moc"
