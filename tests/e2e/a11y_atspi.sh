@@ -2,8 +2,8 @@
 # A screen reader's view of the exercise: the real program on the real AT-SPI
 # accessibility bus, inside a private session bus, under Xvfb and openbox.
 # Exit code 77 (skipped) only when no session bus can be started here.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/packaging_lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher; do

@@ -2,17 +2,9 @@
 # Device pixels: with the X resources saying 96, 144 or 192 dpi the window is
 # placed and sized alike and every pixel of its labels, button and photograph
 # is the same (only the field follows the desktop's message font).
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_display
-
-# Outer top-left corner of window $1, from the frame extents the window manager reports.
-outer_corner() {
-    local extents left top
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    read -r left _ top _ <<<"$extents"
-    read -r x y _ _ < <(geometry "$1")
-    echo "$((x - left)) $((y - top))"
-}
 
 for dpi in 96 144 192; do
     # What xrdb would store; Qt reads it from the root window at start-up.

@@ -3,8 +3,8 @@
 # a valid launcher, icon set and software-centre entry; CPack must give
 # rose-bed_<version>_<arch>.deb whose program, unpacked, opens its window and
 # closes with exit code 0.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/packaging_lib.sh"
 : "${ROSE_BUILD_DIR:?}" "${ROSE_SOURCE_DIR:?}" "${ROSE_VERSION:?}"
 CMAKE_COMMAND=${CMAKE_COMMAND:-cmake}
 CPACK_COMMAND=${CPACK_COMMAND:-cpack}

@@ -1,17 +1,9 @@
 #!/usr/bin/env bash
 # The real window under a window manager: place, size, title, look; and each
 # way of closing it ends the program with exit code 0.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_display
-
-# Outer top-left corner of window $1, from the frame extents the window manager reports.
-outer_corner() {
-    local extents left top
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    read -r left _ top _ <<<"$extents"
-    read -r x y _ _ < <(geometry "$1")
-    echo "$((x - left)) $((y - top))"
-}
 
 start_app
 wait_window "Záhon"
