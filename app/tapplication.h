@@ -26,11 +26,16 @@ public:
     TApplication();
     ~TApplication() override;
 
+    // PascalCase names are the exercise's own application object; camelCase
+    // ones are ours. Members no code of ours sets are the exercise's state
+    // that the error report reads, kept at their defaults here.
+
     // The system's own start-up calls these, in this order.
     void Initialize();
     template <typename T> void CreateForm(T *&variable);
     void Run();
 
+    // One turn of Run's loop: all pending events, then the idle step or a wait.
     void HandleMessage();
     void Terminate();
     // The explicit title, else the executable's file name without folder and extension.
@@ -43,19 +48,24 @@ public:
     // Destroys the components the application owns, newest first.
     void destroyComponents();
 
+    // What the component layer asks of its host.
     TForm *mainForm() const override { return MainForm; }
-    void terminate() override { Terminate(); }
+    void requestTermination() override { Terminate(); }
 
+    // An explicit title; nothing here sets one, so the executable's name is used.
     QString Title;
     TForm *MainForm = nullptr;
     TForm *FormBeingCreated = nullptr;
     bool Terminated = false;
     bool Initialized = false;
+    // Never set here: an error report would end the program.
     bool StopOnException = false;
     int IdleLock = 0;
     bool HandlingException = false;
+    // Set as a Cancel answer ends the program: errors while it ends are neither logged nor shown.
     bool ErrorReportsOff = false;
     ExceptionEvent OnException;
+    // Never added to here: handlers that would see every error before the default report.
     std::vector<ExceptionEvent> ExceptionHandlers;
     Qt::LayoutDirection BiDiMode = Qt::LeftToRight;
     QIcon Icon;

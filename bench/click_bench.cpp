@@ -1,16 +1,15 @@
 // From the click on "Výpočet" to the repainted result line, in the real window
 // on the offscreen platform.
 #include "app/tapplication.h"
+#include "tests/support/modal_dialog.h"
 #include "toolkit/jpeg_decoder.h"
 #include "ui/tform1.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -69,12 +68,9 @@ void BM_HugePasteToErrorDialog(benchmark::State &state) {
         gForm->Edit1->setText(text);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        QTimer::singleShot(0, [&state] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        const test::DialogWatch answer([&state](QMessageBox *box) {
             state.PauseTiming();
-            for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>())
-                if (box->buttonRole(button) == QMessageBox::AcceptRole)
-                    button->click();
+            test::clickRole(box, QMessageBox::AcceptRole);
         });
         gForm->Button1->click();
         state.ResumeTiming();

@@ -4,15 +4,14 @@
 //
 //   paste_bench [MEGABYTES]   (default 16)
 #include "app/tapplication.h"
+#include "tests/support/modal_dialog.h"
 #include "ui/tform1.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,19 +25,6 @@ double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// Presses OK on the error dialog as soon as it shows.
-void answerOkSoon() {
-    QTimer::singleShot(0, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            for (QAbstractButton *button : box->buttons())
-                if (box->buttonRole(button) == QMessageBox::AcceptRole)
-                    button->click();
-        } else {
-            answerOkSoon();
-        }
-    });
 }
 
 } // namespace
@@ -78,7 +64,7 @@ int main(int argc, char **argv) {
     const auto held = form->Edit1->text().size();
 
     timer.restart();
-    answerOkSoon();
+    const test::DialogWatch answer(test::pressOk());
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     const double clickSeconds = timer.nsecsElapsed() / 1e9;
 

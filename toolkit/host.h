@@ -11,8 +11,10 @@ class TForm;
 class TFormHost {
 public:
     virtual ~TFormHost() = default;
+    // The main form, which error prompts belong to when no form is active.
     virtual TForm *mainForm() const = 0;
-    virtual void terminate() = 0;
+    // Ends the event loop: the main form has been closed.
+    virtual void requestTermination() = 0;
     // Reports the error being handled (std::current_exception) on behalf of `sender`.
     virtual void handleException(QObject *sender) = 0;
 };
