@@ -55,11 +55,17 @@ int runProgram(int argc, char **argv) {
     openDebugLog(argc, argv);
     addShutdownStep([] { debugLog().close(); });
 
+    // The screen is made here, before the application object, in the fixed
+    // start-up order: a function static made now is destroyed only at exit, so
+    // it outlives every form, which leaves the screen's list when destroyed.
     TScreen::instance();
     auto application = std::make_unique<TApplication>();
     addShutdownStep([&application] { application.reset(); });
 
     // The toolkit sees no arguments of ours: only --debug-log= means anything.
+    // Static because Qt keeps a reference to argc and the argv pointer for the
+    // whole life of its application object, which a shutdown step destroys: they
+    // must stay valid on every path to that step, whatever frame it runs from.
     static int qtArgc = 1;
     static char *qtArgv[] = {argv[0], nullptr};
     std::unique_ptr<WindowSystemBinding> binding;

@@ -1,6 +1,7 @@
 // From the click on "Výpočet" to the repainted result line, in the real window
 // on the offscreen platform.
 #include "app/tapplication.h"
+#include "tests/support/exercise.h"
 #include "tests/support/modal_dialog.h"
 #include "toolkit/jpeg_decoder.h"
 #include "ui/tform1.h"
@@ -86,9 +87,7 @@ int main(int argc, char **argv) {
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     TApplication application;
-    RequireDerivedFormResource = true;
-    application.Initialize();
-    application.CreateForm(gForm);
+    gForm = test::createExerciseForm(application);
     // On the small offscreen screen the designed place would be out of sight, and unpainted.
     gForm->move(0, 0);
     gForm->show();

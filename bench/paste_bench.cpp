@@ -4,6 +4,7 @@
 //
 //   paste_bench [MEGABYTES]   (default 16)
 #include "app/tapplication.h"
+#include "tests/support/exercise.h"
 #include "tests/support/modal_dialog.h"
 #include "ui/tform1.h"
 
@@ -36,10 +37,7 @@ int main(int argc, char **argv) {
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     TApplication application;
-    RequireDerivedFormResource = true;
-    application.Initialize();
-    TForm1 *form = nullptr;
-    application.CreateForm(form);
+    TForm1 *form = test::createExerciseForm(application);
     form->move(0, 0);
     form->show();
     if (!QTest::qWaitForWindowExposed(form))

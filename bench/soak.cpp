@@ -1,6 +1,7 @@
 // 10,000 activations of "Výpočet" with random field texts, every error dialog
 // answered OK: nothing may crash, and memory must stay steady.
 #include "app/tapplication.h"
+#include "tests/support/exercise.h"
 #include "tests/support/modal_dialog.h"
 #include "ui/tform1.h"
 
@@ -57,10 +58,7 @@ int main(int argc, char **argv) {
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     TApplication application;
-    RequireDerivedFormResource = true;
-    application.Initialize();
-    TForm1 *form = nullptr;
-    application.CreateForm(form);
+    TForm1 *form = test::createExerciseForm(application);
     form->show();
 
     int dialogs = 0;

@@ -15,7 +15,8 @@ read -r x y w h < <(geometry "$id")
 # The window carries our own icon (not the window manager's generic one), pixel for pixel.
 icons=$(dirname "$0")/../../ui/images
 xprop -len 4000000 -id "$id" -notype 32c _NET_WM_ICON >"$E2E_OUT/icon.txt"
-for size in 16 32 48; do
+: "${ROSE_ICON_SIZES:?ROSE_ICON_SIZES must list the icon sizes}"
+for size in $ROSE_ICON_SIZES; do
     convert "$icons/icon-$size.png" -depth 8 "rgba:$E2E_OUT/icon-$size.rgba"
     python3 - "$E2E_OUT/icon.txt" "$size" "$E2E_OUT/icon-$size.rgba" <<'PY' || fail "no $size-pixel rose icon"
 import sys

@@ -4,6 +4,7 @@
 #include "app/tapplication.h"
 #include "core/debug_log.h"
 #include "core/exceptions.h"
+#include "tests/support/exercise.h"
 #include "tests/support/modal_dialog.h"
 #include "toolkit/guarded.h"
 #include "ui/tform1.h"
@@ -84,9 +85,7 @@ private slots:
             (childLog.isEmpty() ? logDir_.filePath(QStringLiteral("rose.log")) : childLog)
                 .toStdString());
         application_ = std::make_unique<TApplication>();
-        RequireDerivedFormResource = true;
-        Application->Initialize();
-        Application->CreateForm(form_);
+        form_ = test::createExerciseForm(*application_);
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_));
