@@ -57,14 +57,14 @@ int main(int argc, char **argv) {
     QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
     form->Edit1->repaint();
     QCoreApplication::processEvents();
-    const double pasteSeconds = timer.nsecsElapsed() / 1e9;
+    const double pasteSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const double pastePeak = peakMegabytes();
     const auto held = form->Edit1->text().size();
 
     timer.restart();
     const test::DialogWatch answer(test::pressOk());
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    const double clickSeconds = timer.nsecsElapsed() / 1e9;
+    const double clickSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
     std::printf("paste of %ld MB: %.3f s, field holds %lld characters; click to dialog: %.3f s; "
                 "peak RSS %.0f MB after the paste, %.0f MB at the end (%.0f MB before)\n",
