@@ -73,32 +73,21 @@ wait_focused "Záhon"
 xdotool key alt+F4
 expect_exit 0
 
-# --- A log file that can't be opened is reported when the program ends.
+# --- A log that can't take the lines is reported when the program ends, after
+# its window has gone: a folder can't be opened as a file, a full device loses
+# them, and a FIFO without a reader can't be opened (the program never waits for one).
 mkdir -p "$E2E_OUT/taken.log"
-open_window "--debug-log=$E2E_OUT/taken.log"
-xdotool key Return # the empty field: its report can't be written
-wait_window "rose-bed"
-xdotool key Return
-wait_no_window "rose-bed"
-wait_focused "Záhon"
-xdotool key alt+F4
-wait_window "Error"
-[ -z "$(window_id "Záhon")" ] || fail "the window is still there at the end"
-xdotool key Return
-expect_exit 0
-
-# --- A log that can't take the lines is reported at the end too: a full device
-# loses them, and a FIFO without a reader can't be opened (the program never waits for one).
 mkfifo "$E2E_OUT/fifo.log" 2>/dev/null || [ -p "$E2E_OUT/fifo.log" ]
-for target in /dev/full "$E2E_OUT/fifo.log"; do
+for target in "$E2E_OUT/taken.log" /dev/full "$E2E_OUT/fifo.log"; do
     open_window "--debug-log=$target"
-    xdotool key Return
+    xdotool key Return # the empty field: its report can't be written
     wait_window "rose-bed"
     xdotool key Return
     wait_no_window "rose-bed"
     wait_focused "Záhon"
     xdotool key alt+F4
     wait_window "Error"
+    [ -z "$(window_id "Záhon")" ] || fail "$target: the window is still there at the end"
     screenshot "$E2E_OUT/log-failure-$(basename "$target").png"
     xdotool key Return
     expect_exit 0

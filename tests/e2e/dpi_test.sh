@@ -12,9 +12,8 @@ for dpi in 96 144 192; do
     start_app
     wait_window "Záhon"
     id=$(window_id "Záhon")
+    check_designed_place "$id" "at $dpi dpi: "
     read -r x y w h < <(geometry "$id")
-    [ "$w x $h" = "763 x 741" ] || fail "at $dpi dpi the client area is ${w}x$h"
-    [ "$(outer_corner "$id")" = "1126 123" ] || fail "at $dpi dpi the outer corner is $(outer_corner "$id")"
     screenshot "$E2E_OUT/screen.png"
     convert "$E2E_OUT/screen.png" -crop "${w}x$h+$x+$y" +repage "$E2E_OUT/window-$dpi.png"
     echo "screenshot at $dpi dpi: $E2E_OUT/window-$dpi.png"

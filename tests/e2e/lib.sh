@@ -147,6 +147,15 @@ outer_corner() {
     echo "$((x - left)) $((y - top))"
 }
 
+# Checks that the main window $1 (an id) has the designed client size and outer
+# corner; $2 starts the failure message.
+check_designed_place() {
+    local w h
+    read -r _ _ w h < <(geometry "$1")
+    [ "$w x $h" = "763 x 741" ] || fail "${2}client area ${w}x$h"
+    [ "$(outer_corner "$1")" = "1126 123" ] || fail "${2}outer corner $(outer_corner "$1")"
+}
+
 # Client-area origin of the main window, set by open_window.
 WX=0
 WY=0

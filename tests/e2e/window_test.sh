@@ -8,9 +8,8 @@ start_display
 start_app
 wait_window "Záhon"
 id=$(window_id "Záhon")
+check_designed_place "$id" ""
 read -r x y w h < <(geometry "$id")
-[ "$w x $h" = "763 x 741" ] || fail "client area ${w}x$h"
-[ "$(outer_corner "$id")" = "1126 123" ] || fail "outer corner $(outer_corner "$id")"
 [[ $(xprop -id "$id" WM_CLASS) == *'"rose-bed"'* ]] || fail "task-bar entry is not labelled rose-bed"
 # The window carries our own icon (not the window manager's generic one), pixel for pixel.
 icons=$(dirname "$0")/../../ui/images

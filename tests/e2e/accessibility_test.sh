@@ -20,7 +20,7 @@ start_display
 # The bus and the daemons it starts write only to files, so nothing of theirs
 # holds the test's output open.
 code=0
-dbus-run-session -- /usr/bin/python3 "$here/a11y_atspi.py" \
+dbus-run-session -- /usr/bin/python3 "$here/accessibility_atspi.py" \
     >"$E2E_OUT/a11y.out" 2>"$E2E_OUT/session.log" </dev/null || code=$?
 cat "$E2E_OUT/a11y.out"
 if [ "$code" -ne 0 ]; then
