@@ -31,7 +31,7 @@ void logReport(std::vector<std::string> lines, const StackTrace &trace) {
 
 } // namespace
 
-void TApplication::handleException(QObject *sender) {
+void TApplication::HandleException(QObject *sender) {
     const std::exception_ptr error = std::current_exception();
     if (HandlingException) {
         logReport({"TApplication.HandleException: there was another exception during "
@@ -128,11 +128,11 @@ void handleTopLevelException() noexcept {
                    "  Exception=" + escapeForLog(e.message())},
                   e.stackTrace());
         if (Application)
-            Application->handleException(nullptr);
+            Application->HandleException(nullptr);
     } catch (...) {
         debugLog().writeReport(std::vector<std::string>{heading, "  Sender=nil"});
         if (Application)
-            Application->handleException(nullptr);
+            Application->HandleException(nullptr);
     }
     gTopLevelHandling = false;
     halt(217);

@@ -92,7 +92,7 @@ void TApplication::Run() {
         try {
             HandleMessage();
         } catch (...) {
-            handleException(this);
+            HandleException(this);
         }
     }
 }

@@ -25,7 +25,7 @@ bool WindowSystemBinding::notify(QObject *receiver, QEvent *event) {
         return QApplication::notify(receiver, event);
     } catch (...) {
         if (TFormHost *host = formHost())
-            host->handleException(nullptr);
+            host->reportCurrentError(nullptr);
         return false;
     }
 }

@@ -12,7 +12,7 @@ template <typename F> void guarded(F &&handler) noexcept {
         handler();
     } catch (...) {
         if (TFormHost *host = formHost())
-            host->handleException(nullptr);
+            host->reportCurrentError(nullptr);
     }
 }
 

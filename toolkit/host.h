@@ -16,7 +16,7 @@ public:
     // Ends the event loop: the main form has been closed.
     virtual void requestTermination() = 0;
     // Reports the error being handled (std::current_exception) on behalf of `sender`.
-    virtual void handleException(QObject *sender) = 0;
+    virtual void reportCurrentError(QObject *sender) = 0;
 };
 
 TFormHost *formHost();
