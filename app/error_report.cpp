@@ -6,7 +6,7 @@
 #include "core/error_text.h"
 #include "core/exceptions.h"
 #include "core/log_escape.h"
-#include "toolkit/message_box.h"
+#include "toolkit/error_prompt.h"
 
 #include <QWidget>
 
@@ -31,7 +31,7 @@ void logReport(std::vector<std::string> lines, const StackTrace &trace) {
 
 } // namespace
 
-void TApplication::handleException(QObject *sender) {
+void TApplication::HandleException(QObject *sender) {
     const std::exception_ptr error = std::current_exception();
     if (HandlingException) {
         logReport({"TApplication.HandleException: there was another exception during "
@@ -96,7 +96,7 @@ void TApplication::ShowException(const Exception &error) {
     QString title = applicationTitle();
     if (title.isEmpty())
         title = QStringLiteral("Error");
-    MessageAnswer answer = MessageAnswer::Cancel;
+    PromptAnswer answer = PromptAnswer::Cancel;
     ++IdleLock;
     try {
         // The dialog shortens a long message to fit the screen; the log keeps it whole.
@@ -107,7 +107,7 @@ void TApplication::ShowException(const Exception &error) {
         throw;
     }
     --IdleLock;
-    if (answer != MessageAnswer::OK) {
+    if (answer != PromptAnswer::OK) {
         ErrorReportsOff = true;
         Halting = true;
         halt(0);
@@ -128,11 +128,11 @@ void handleTopLevelException() noexcept {
                    "  Exception=" + escapeForLog(e.message())},
                   e.stackTrace());
         if (Application)
-            Application->handleException(nullptr);
+            Application->HandleException(nullptr);
     } catch (...) {
         debugLog().writeReport(std::vector<std::string>{heading, "  Sender=nil"});
         if (Application)
-            Application->handleException(nullptr);
+            Application->HandleException(nullptr);
     }
     gTopLevelHandling = false;
     halt(217);

@@ -2,9 +2,9 @@
 
 #include "app/display_opening.h"
 #include "app/error_report.h"
-#include "app/guarded_application.h"
 #include "app/process_exit.h"
 #include "app/tapplication.h"
+#include "app/window_system_binding.h"
 #include "calc/number_format.h"
 #include "core/app_title.h"
 #include "core/debug_log.h"
@@ -58,17 +58,23 @@ int runProgram(int argc, char **argv) {
     openDebugLog(argc, argv);
     addShutdownStep([] { debugLog().close(); });
 
+    // The screen is made here, before the application object, in the fixed
+    // start-up order: a function static made now is destroyed only at exit, so
+    // it outlives every form, which leaves the screen's list when destroyed.
     TScreen::instance();
     auto application = std::make_unique<TApplication>();
     addShutdownStep([&application] { application.reset(); });
 
     // The toolkit sees no arguments of ours: only --debug-log= means anything.
+    // Static because Qt keeps a reference to argc and the argv pointer for the
+    // whole life of its application object, which a shutdown step destroys: they
+    // must stay valid on every path to that step, whatever frame it runs from.
     static int qtArgc = 1;
     static char *qtArgv[] = {argv[0], nullptr};
-    std::unique_ptr<GuardedApplication> binding;
+    std::unique_ptr<WindowSystemBinding> binding;
     {
         const DisplayOpening opening;
-        binding = std::make_unique<GuardedApplication>(qtArgc, qtArgv);
+        binding = std::make_unique<WindowSystemBinding>(qtArgc, qtArgv);
     }
     addShutdownStep([&binding] { binding.reset(); });
     addShutdownStep(reportLogFailures);

@@ -1,5 +1,5 @@
 // The life of the process: services in start-up order, the program's own
-// four steps, and the shutdown in reverse order.
+// steps (Initialize, CreateForm, Run), and the shutdown in reverse order.
 #pragma once
 
 namespace rose {

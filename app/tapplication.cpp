@@ -93,7 +93,7 @@ void TApplication::Run() {
         try {
             HandleMessage();
         } catch (...) {
-            handleException(this);
+            HandleException(this);
         }
     }
 }

@@ -1,16 +1,16 @@
 // From the click on "Výpočet" to the repainted result line, in the real window
 // on the offscreen platform.
 #include "app/tapplication.h"
+#include "tests/support/exercise.h"
+#include "tests/support/modal_dialog.h"
 #include "toolkit/jpeg_decoder.h"
 #include "ui/tform1.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -69,12 +69,9 @@ void BM_HugePasteToErrorDialog(benchmark::State &state) {
         gForm->Edit1->setText(text);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        QTimer::singleShot(0, [&state] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        const test::DialogWatch answer([&state](QMessageBox *box) {
             state.PauseTiming();
-            for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>())
-                if (box->buttonRole(button) == QMessageBox::AcceptRole)
-                    button->click();
+            test::clickRole(box, QMessageBox::AcceptRole);
         });
         gForm->Button1->click();
         state.ResumeTiming();
@@ -90,9 +87,7 @@ int main(int argc, char **argv) {
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     TApplication application;
-    RequireDerivedFormResource = true;
-    application.Initialize();
-    application.CreateForm(gForm);
+    gForm = test::createExerciseForm(application);
     // On the small offscreen screen the designed place would be out of sight, and unpainted.
     gForm->move(0, 0);
     gForm->show();

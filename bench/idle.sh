@@ -9,7 +9,6 @@ export ROSE_BIN=${1:-build/rose-bed} E2E_OUT=${E2E_OUT:-$(mktemp -d)}
 # shellcheck source=tests/e2e/lib.sh
 source tests/e2e/lib.sh
 start_display
-# shellcheck disable=SC2119 # the program is started without arguments
 start_app
 wait_window "Záhon"
 sleep 1 # let start-up settle

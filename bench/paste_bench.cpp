@@ -4,15 +4,15 @@
 //
 //   paste_bench [MEGABYTES]   (default 16)
 #include "app/tapplication.h"
+#include "tests/support/exercise.h"
+#include "tests/support/modal_dialog.h"
 #include "ui/tform1.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,19 +28,6 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// Presses OK on the error dialog as soon as it shows.
-void answerOkSoon() {
-    QTimer::singleShot(0, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            for (QAbstractButton *button : box->buttons())
-                if (box->buttonRole(button) == QMessageBox::AcceptRole)
-                    button->click();
-        } else {
-            answerOkSoon();
-        }
-    });
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -50,10 +37,7 @@ int main(int argc, char **argv) {
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     TApplication application;
-    RequireDerivedFormResource = true;
-    application.Initialize();
-    TForm1 *form = nullptr;
-    application.CreateForm(form);
+    TForm1 *form = test::createExerciseForm(application);
     form->move(0, 0);
     form->show();
     if (!QTest::qWaitForWindowExposed(form))
@@ -78,7 +62,7 @@ int main(int argc, char **argv) {
     const auto held = form->Edit1->text().size();
 
     timer.restart();
-    answerOkSoon();
+    const test::DialogWatch answer(test::pressOk());
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     const double clickSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 

@@ -1,12 +1,12 @@
 // 10,000 activations of "Výpočet" with random field texts, every error dialog
 // answered OK: nothing may crash, and memory must stay steady.
 #include "app/tapplication.h"
+#include "tests/support/exercise.h"
+#include "tests/support/modal_dialog.h"
 #include "ui/tform1.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,24 +58,16 @@ int main(int argc, char **argv) {
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     TApplication application;
-    RequireDerivedFormResource = true;
-    application.Initialize();
-    TForm1 *form = nullptr;
-    application.CreateForm(form);
+    TForm1 *form = test::createExerciseForm(application);
     form->show();
 
     int dialogs = 0;
-    QTimer answer;
-    answer.setInterval(0);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+    const test::DialogWatch answer(
+        [&dialogs](QMessageBox *box) {
             ++dialogs;
-            for (QAbstractButton *button : box->buttons())
-                if (box->buttonRole(button) == QMessageBox::AcceptRole)
-                    button->click();
-        }
-    });
-    answer.start();
+            test::clickRole(box, QMessageBox::AcceptRole);
+        },
+        test::DialogWatch::Times::Every);
 
     std::mt19937_64 random(20261215);
     long startKiB = 0;

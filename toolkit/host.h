@@ -11,24 +11,15 @@ class TForm;
 class TFormHost {
 public:
     virtual ~TFormHost() = default;
+    // The main form, which error prompts belong to when no form is active.
     virtual TForm *mainForm() const = 0;
-    virtual void terminate() = 0;
+    // Ends the event loop: the main form has been closed.
+    virtual void requestTermination() = 0;
     // Reports the error being handled (std::current_exception) on behalf of `sender`.
-    virtual void handleException(QObject *sender) = 0;
+    virtual void reportCurrentError(QObject *sender) = 0;
 };
 
 TFormHost *formHost();
 void setFormHost(TFormHost *host);
-
-// Runs an event handler of ours so that no error unwinds into the toolkit's
-// frames: whatever escapes goes to the host's error report with no sender.
-template <typename F> void guarded(F &&handler) noexcept {
-    try {
-        handler();
-    } catch (...) {
-        if (TFormHost *host = formHost())
-            host->handleException(nullptr);
-    }
-}
 
 } // namespace rose

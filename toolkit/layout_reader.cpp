@@ -32,8 +32,9 @@ QColor colorValue(const QJsonValue &value) {
     return *color;
 }
 
-// Face, character height in pixels, colour; the character set, pitch and
-// quality are requests that the font matcher may not honour on this platform.
+// Face, character height in pixels, colour and quality. The record's character
+// set and pitch are not read: our text is Unicode whatever the set, and the
+// pitch is the face's own, so neither would change what the matcher picks.
 void applyFont(QWidget &control, const QJsonObject &record) {
     QFont font = fontForFace(record.value(QLatin1String("Name")).toString());
     const int height = record.value(QLatin1String("Height")).toInt();
@@ -41,12 +42,14 @@ void applyFont(QWidget &control, const QJsonObject &record) {
     font.setPixelSize(height < 0 ? -height : height);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
+    // Draft quality asks for no particular rendering: Qt's default strategy.
     if (record.value(QLatin1String("Quality")).toString() == QLatin1String("fqDraft"))
         font.setStyleStrategy(QFont::PreferDefault);
     control.setFont(font);
     const QColor color = colorValue(record.value(QLatin1String("Color")));
-    // A native push button paints its caption in the platform colour, so only
-    // static text takes the colour; native controls keep the platform's palette.
+    // Only static text takes the colour, on top of the application's palette: the
+    // native push button paints its caption in the platform colour, and the field
+    // keeps the platform's colours (TEdit changes only its hidden selection).
     if (qobject_cast<TLabel *>(&control)) {
         QPalette palette;
         palette.setColor(QPalette::WindowText, color);

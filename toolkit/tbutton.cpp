@@ -1,6 +1,6 @@
 #include "toolkit/tbutton.h"
 
-#include "toolkit/host.h"
+#include "toolkit/guarded.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 #include "toolkit/tedit.h"
 
 #include "toolkit/field_paste.h"
-#include "toolkit/host.h"
+#include "toolkit/guarded.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "toolkit/tform.h"
 
 #include "core/exceptions.h"
-#include "toolkit/host.h"
+#include "toolkit/guarded.h"
 #include "toolkit/layout_reader.h"
 #include "toolkit/tscreen.h"
 
@@ -55,7 +55,6 @@ void TForm::publish(const std::string &name, Handler handler) {
 }
 
 void TForm::setDesignedGeometry(QPoint topLeft, QSize clientSize) {
-    designedPosition_ = topLeft;
     resize(clientSize);
     move(topLeft);
 }
@@ -88,7 +87,7 @@ void TForm::closeEvent(QCloseEvent *event) {
     guarded([&] {
         TFormHost *host = formHost();
         if (host && host->mainForm() == this)
-            host->terminate();
+            host->requestTermination();
         else
             hide();
     });

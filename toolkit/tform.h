@@ -25,15 +25,11 @@ public:
     // the record is missing and RequireDerivedFormResource is on.
     void create();
 
-    // The class name that selects the layout record ("TForm1" -> "TFORM1").
-    QString formClassName() const;
-
     // Event handlers that layout records may bind by method name.
     const Handler *publishedMethod(const std::string &name) const;
 
     // Positions the window's outer corner at `topLeft` with a client area of `clientSize`.
     void setDesignedGeometry(QPoint topLeft, QSize clientSize);
-    QPoint designedPosition() const { return designedPosition_; }
 
     // The colour of the client area. It is painted by the form itself, not
     // set in the palette, so the native controls keep the platform's colours.
@@ -50,8 +46,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The class name that selects the layout record ("TForm1" -> "TFORM1").
+    QString formClassName() const;
+
     std::map<std::string, Handler> published_;
-    QPoint designedPosition_;
     QColor color_;
     bool shownBefore_ = false;
 };

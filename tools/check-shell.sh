@@ -15,5 +15,5 @@ while IFS= read -r -d '' file; do
 done < <(git ls-files -z)
 [ ${#scripts[@]} -gt 0 ] || { echo "no shell scripts found" >&2; exit 1; }
 
-shellcheck --external-sources "${scripts[@]}"
+shellcheck --external-sources --source-path=SCRIPTDIR "${scripts[@]}"
 echo "shellcheck: ${#scripts[@]} scripts clean"

@@ -20,18 +20,15 @@ source tests/e2e/lib.sh
 trap 'cleanup; rm -rf "$work"' EXIT
 
 start_display
-# shellcheck disable=SC2119 # the program is started without arguments
-start_app
-wait_window "Záhon"
+open_window
 id=$(window_id "Záhon")
-read -r x y _ < <(geometry "$id")
 
 # Into the field, type, then press the button with the mouse (which also takes
 # the caret out of the picture).
-click_at $((x + 640)) $((y + 195))
+click_field
 sleep 0.2
 xdotool type --delay 50 20
-click_at $((x + 376)) $((y + 292))
+press_button
 # Park the pointer outside the window and let the result paint.
 xdotool mousemove 5 5
 sleep 0.5

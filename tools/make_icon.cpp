@@ -3,7 +3,7 @@
 //
 // Usage: make_icon OUTPUT-DIRECTORY
 //
-// Writes icon-256.png, icon-128.png, icon-64.png, icon-48.png, icon-32.png, icon-16.png and
+// Writes icon-N.png for each size N of ui/icon_sizes.cmake (ROSE_ICON_SIZES) and
 // rose-bed.ico. Every size is drawn on its own, so lines stay crisp and the small ones keep
 // only the details that still read at that size.
 

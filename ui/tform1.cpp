@@ -2,7 +2,7 @@
 
 #include "calc/rose_calc.h"
 #include "core/exceptions.h"
-#include "toolkit/accessible_label.h"
+#include "toolkit/accessible_interfaces.h"
 #include "toolkit/face_substitutes.h"
 
 #include <QRegularExpression>

@@ -1,26 +1,15 @@
 #!/usr/bin/env bash
 # The exercise end to end: type, click and Enter; the error dialog and its
 # answers; the diagnostic log; a missing layout record; a Slovak locale.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_display
 
-# Client-area origin of the main window, set by open_window.
-WX=0
-WY=0
-open_window() {
-    start_app "$@"
-    wait_window "Záhon"
-    wait_focused "Záhon"
-    read -r WX WY _ _ < <(geometry "$(window_id "Záhon")")
-}
-
 # Replaces the field's text with $1 (a click in the field selects it all).
 type_into_field() {
-    click_at $((WX + 640)) $((WY + 195))
+    click_field
     xdotool type --delay 20 "$1"
 }
-
-press_button() { click_at $((WX + 376)) $((WY + 292)); }
 
 # White pixels in the result line's region of a fresh screenshot.
 result_pixels() {
@@ -47,8 +36,8 @@ xdotool key Return
 wait_window "rose-bed"
 screenshot "$E2E_OUT/dialog.png"
 echo "screenshot of the error dialog: $E2E_OUT/dialog.png"
-read -r dx dy dw dh < <(geometry "$(window_id "rose-bed")")
-[ $((dx + dw / 2 - 960)) -le 2 ] && [ $((960 - dx - dw / 2)) -le 2 ] || fail "dialog not centred: $dx $dw"
+read -r dx _ dw _ < <(geometry "$(window_id "rose-bed")")
+if [ $((dx + dw / 2 - 960)) -gt 2 ] || [ $((960 - dx - dw / 2)) -gt 2 ]; then fail "dialog not centred: $dx $dw"; fi
 xdotool key Return # OK
 wait_no_window "rose-bed"
 wait_focused "Záhon"
@@ -67,7 +56,6 @@ grep -q '  Stack trace:' "$log" || fail "log lacks the stack trace"
 open_window "--debug-log=$log"
 xdotool key Return # the empty field
 wait_window "rose-bed"
-read -r dx dy dw dh < <(geometry "$(window_id "rose-bed")")
 xdotool key Tab Return # Cancel
 expect_exit 0
 grep -q 'TApplication.HandleException "" is an invalid float' "$log" || fail "second run did not append"
@@ -85,32 +73,21 @@ wait_focused "Záhon"
 xdotool key alt+F4
 expect_exit 0
 
-# --- A log file that can't be opened is reported when the program ends.
+# --- A log that can't take the lines is reported when the program ends, after
+# its window has gone: a folder can't be opened as a file, a full device loses
+# them, and a FIFO without a reader can't be opened (the program never waits for one).
 mkdir -p "$E2E_OUT/taken.log"
-open_window "--debug-log=$E2E_OUT/taken.log"
-xdotool key Return # the empty field: its report can't be written
-wait_window "rose-bed"
-xdotool key Return
-wait_no_window "rose-bed"
-wait_focused "Záhon"
-xdotool key alt+F4
-wait_window "Error"
-[ -z "$(window_id "Záhon")" ] || fail "the window is still there at the end"
-xdotool key Return
-expect_exit 0
-
-# --- A log that can't take the lines is reported at the end too: a full device
-# loses them, and a FIFO without a reader can't be opened (the program never waits for one).
 mkfifo "$E2E_OUT/fifo.log" 2>/dev/null || [ -p "$E2E_OUT/fifo.log" ]
-for target in /dev/full "$E2E_OUT/fifo.log"; do
+for target in "$E2E_OUT/taken.log" /dev/full "$E2E_OUT/fifo.log"; do
     open_window "--debug-log=$target"
-    xdotool key Return
+    xdotool key Return # the empty field: its report can't be written
     wait_window "rose-bed"
     xdotool key Return
     wait_no_window "rose-bed"
     wait_focused "Záhon"
     xdotool key alt+F4
     wait_window "Error"
+    [ -z "$(window_id "Záhon")" ] || fail "$target: the window is still there at the end"
     screenshot "$E2E_OUT/log-failure-$(basename "$target").png"
     xdotool key Return
     expect_exit 0
@@ -121,7 +98,7 @@ echo "screenshots of the log-failure boxes: $E2E_OUT/log-failure-*.png"
 mkdir -p "$E2E_OUT/locales"
 if localedef -i sk_SK -f UTF-8 "$E2E_OUT/locales/sk_SK.UTF-8" 2>/dev/null ||
     [ -d "$E2E_OUT/locales/sk_SK.UTF-8" ]; then
-    LOCPATH="$E2E_OUT/locales" LANG=sk_SK.UTF-8 LC_ALL= open_window
+    LOCPATH="$E2E_OUT/locales" LANG=sk_SK.UTF-8 LC_ALL='' open_window
     type_into_field "12,5"
     press_button
     sleep 0.5

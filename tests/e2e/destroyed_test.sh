@@ -2,6 +2,7 @@
 # A window of the program destroyed by another client ends the program as
 # closing it would: the main window with exit code 0, the error dialog as
 # Cancel does, with exit code 0.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_display
 

@@ -2,27 +2,17 @@
 # The error dialog as people see it: centred on the screen by its client area
 # for short, wrapped and start-up messages, transient for the main window, and
 # whole (both sentences, both buttons) for any pasted text, on any desktop.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_display
-
-WX=0
-WY=0
-open_window() {
-    start_app "$@"
-    wait_window "Záhon"
-    wait_focused "Záhon"
-    read -r WX WY _ _ < <(geometry "$(window_id "Záhon")")
-}
 
 # Puts $1 (a file) on the clipboard and pastes it into the field, replacing its text.
 paste_into_field() {
     xclip -selection clipboard -i "$1"
-    click_at $((WX + 640)) $((WY + 195))
+    click_field
     xdotool key ctrl+a ctrl+v
     sleep 0.5
 }
-
-press_button() { click_at $((WX + 376)) $((WY + 292)); }
 
 # Checks that the dialog's client area is centred on the 1920x1080 screen and
 # lies on it whole; prints the measurement.
@@ -31,11 +21,11 @@ check_dialog() {
     id=$(window_id "rose-bed")
     read -r x y w h < <(geometry "$id")
     echo "$1: dialog ${w}x$h at $x,$y, centre $((2 * x + w))/2,$((2 * y + h))/2, screen centre 1920/2,1080/2"
-    [ $((2 * x + w - 1920)) -ge -2 ] && [ $((2 * x + w - 1920)) -le 2 ] &&
-        [ $((2 * y + h - 1080)) -ge -2 ] && [ $((2 * y + h - 1080)) -le 2 ] ||
-        fail "$1: the dialog is not centred"
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1920 ] && [ $((y + h)) -le 1080 ] ||
+    local dx=$((2 * x + w - 1920)) dy=$((2 * y + h - 1080))
+    if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt 2 ]; then fail "$1: the dialog is not centred"; fi
+    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt 1920 ] || [ $((y + h)) -gt 1080 ]; then
         fail "$1: the dialog runs off the screen"
+    fi
 }
 
 # The button row of the dialog: the OK button (default, left) and Cancel are both

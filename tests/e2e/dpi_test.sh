@@ -2,17 +2,9 @@
 # Device pixels: with the X resources saying 96, 144 or 192 dpi the window is
 # placed and sized alike and every pixel of its labels, button and photograph
 # is the same (only the field follows the desktop's message font).
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_display
-
-# Outer top-left corner of window $1, from the frame extents the window manager reports.
-outer_corner() {
-    local extents left top
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    read -r left _ top _ <<<"$extents"
-    read -r x y _ _ < <(geometry "$1")
-    echo "$((x - left)) $((y - top))"
-}
 
 for dpi in 96 144 192; do
     # What xrdb would store; Qt reads it from the root window at start-up.
@@ -20,9 +12,8 @@ for dpi in 96 144 192; do
     start_app
     wait_window "Záhon"
     id=$(window_id "Záhon")
+    check_designed_place "$id" "at $dpi dpi: "
     read -r x y w h < <(geometry "$id")
-    [ "$w x $h" = "763 x 741" ] || fail "at $dpi dpi the client area is ${w}x$h"
-    [ "$(outer_corner "$id")" = "1126 123" ] || fail "at $dpi dpi the outer corner is $(outer_corner "$id")"
     screenshot "$E2E_OUT/screen.png"
     convert "$E2E_OUT/screen.png" -crop "${w}x$h+$x+$y" +repage "$E2E_OUT/window-$dpi.png"
     echo "screenshot at $dpi dpi: $E2E_OUT/window-$dpi.png"

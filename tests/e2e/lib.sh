@@ -18,9 +18,10 @@ WM_PID=
 APP_PID=
 
 cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    local pid
+    for pid in "$APP_PID" "$WM_PID" "$XVFB_PID"; do
+        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    done
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
@@ -121,9 +122,53 @@ click_at() {
     xdotool mousemove "$1" "$2" click 1
 }
 
+# Waits until window $1 (an id) has the input focus, asking the window manager
+# for it if a new window was not given it on its own.
+wait_active() {
+    local active="xprop -root _NET_ACTIVE_WINDOW | grep -w '$1'"
+    wait_until "$active" 20 && return 0
+    xdotool windowactivate "$1" 2>/dev/null || true
+    wait_until "$active" 50 || fail "window $1 does not get the focus"
+}
+
 # Waits until the window titled $1 has the input focus.
 wait_focused() {
     wait_until "[ \"\$(xdotool getactivewindow getwindowname)\" = '$1' ]" 50 ||
         fail "window '$1' did not become active"
     sleep 0.2
 }
+
+# Outer top-left corner of window $1, from the frame extents the window manager reports.
+outer_corner() {
+    local extents left top x y
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r left _ top _ <<<"$extents"
+    read -r x y _ _ < <(geometry "$1")
+    echo "$((x - left)) $((y - top))"
+}
+
+# Checks that the main window $1 (an id) has the designed client size and outer
+# corner; $2 starts the failure message.
+check_designed_place() {
+    local w h
+    read -r _ _ w h < <(geometry "$1")
+    [ "$w x $h" = "763 x 741" ] || fail "${2}client area ${w}x$h"
+    [ "$(outer_corner "$1")" = "1126 123" ] || fail "${2}outer corner $(outer_corner "$1")"
+}
+
+# Client-area origin of the main window, set by open_window.
+WX=0
+WY=0
+
+# Starts the program with arguments $@ and waits for its window, shown and focused.
+open_window() {
+    start_app "$@"
+    wait_window "Záhon"
+    wait_focused "Záhon"
+    read -r WX WY _ _ < <(geometry "$(window_id "Záhon")")
+}
+
+# Clicks the centre of the field (Edit1: 600,184, 80x23 in ui/forms/TFORM1)
+# or of the button (Button1: 320,272, 112x41) of the main window.
+click_field() { click_at $((WX + 640)) $((WY + 195)); }
+press_button() { click_at $((WX + 376)) $((WY + 292)); }

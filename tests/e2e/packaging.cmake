@@ -2,16 +2,16 @@
 # folder's CMakeLists.txt, after rose_e2e_test is defined.
 
 # A screen reader's view, over the AT-SPI bus.
-rose_e2e_test(e2e_a11y_atspi a11y_atspi.sh)
-set_tests_properties(e2e_a11y_atspi PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+rose_e2e_test(e2e_accessibility accessibility_test.sh)
+set_tests_properties(e2e_accessibility PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 
 # Install into a temporary prefix and validate what lands there; build the
 # Debian package and run the program it carries.
-rose_e2e_test(packaging_check packaging_check.sh)
-set_property(TEST packaging_check APPEND PROPERTY ENVIRONMENT
+rose_e2e_test(e2e_packaging packaging_test.sh)
+set_property(TEST e2e_packaging APPEND PROPERTY ENVIRONMENT
     "ROSE_BUILD_DIR=${PROJECT_BINARY_DIR}"
     "ROSE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "ROSE_VERSION=${PROJECT_VERSION}"
     "CMAKE_COMMAND=${CMAKE_COMMAND}"
     "CPACK_COMMAND=${CMAKE_CPACK_COMMAND}")
-set_tests_properties(packaging_check PROPERTIES LABELS "e2e;packaging" TIMEOUT 60)
+set_tests_properties(e2e_packaging PROPERTIES LABELS "e2e;packaging" TIMEOUT 60)

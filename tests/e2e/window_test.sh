@@ -1,29 +1,21 @@
 #!/usr/bin/env bash
 # The real window under a window manager: place, size, title, look; and each
 # way of closing it ends the program with exit code 0.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_display
-
-# Outer top-left corner of window $1, from the frame extents the window manager reports.
-outer_corner() {
-    local extents left top
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    read -r left _ top _ <<<"$extents"
-    read -r x y _ _ < <(geometry "$1")
-    echo "$((x - left)) $((y - top))"
-}
 
 start_app
 wait_window "Záhon"
 id=$(window_id "Záhon")
+check_designed_place "$id" ""
 read -r x y w h < <(geometry "$id")
-[ "$w x $h" = "763 x 741" ] || fail "client area ${w}x$h"
-[ "$(outer_corner "$id")" = "1126 123" ] || fail "outer corner $(outer_corner "$id")"
 [[ $(xprop -id "$id" WM_CLASS) == *'"rose-bed"'* ]] || fail "task-bar entry is not labelled rose-bed"
 # The window carries our own icon (not the window manager's generic one), pixel for pixel.
 icons=$(dirname "$0")/../../ui/images
 xprop -len 4000000 -id "$id" -notype 32c _NET_WM_ICON >"$E2E_OUT/icon.txt"
-for size in 16 32 48; do
+: "${ROSE_ICON_SIZES:?ROSE_ICON_SIZES must list the icon sizes}"
+for size in $ROSE_ICON_SIZES; do
     convert "$icons/icon-$size.png" -depth 8 "rgba:$E2E_OUT/icon-$size.rgba"
     python3 - "$E2E_OUT/icon.txt" "$size" "$E2E_OUT/icon-$size.rgba" <<'PY' || fail "no $size-pixel rose icon"
 import sys

@@ -4,6 +4,9 @@
 #include "app/tapplication.h"
 #include "core/debug_log.h"
 #include "core/exceptions.h"
+#include "tests/support/exercise.h"
+#include "tests/support/modal_dialog.h"
+#include "toolkit/guarded.h"
 #include "ui/tform1.h"
 
 #include <QAbstractButton>
@@ -26,6 +29,8 @@
 #include <functional>
 
 using namespace rose;
+using rose::test::clickRole;
+using rose::test::DialogWatch;
 
 namespace {
 
@@ -80,9 +85,7 @@ private slots:
             (childLog.isEmpty() ? logDir_.filePath(QStringLiteral("rose.log")) : childLog)
                 .toStdString());
         application_ = std::make_unique<TApplication>();
-        RequireDerivedFormResource = true;
-        Application->Initialize();
-        Application->CreateForm(form_);
+        form_ = test::createExerciseForm(*application_);
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_));
@@ -453,15 +456,7 @@ private:
 
     // Calls `onDialog` with the first modal message box that comes up.
     void watch(Watcher onDialog) {
-        watcher_ = std::make_unique<QTimer>();
-        watcher_->setInterval(5);
-        connect(watcher_.get(), &QTimer::timeout, this, [this, onDialog] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                watcher_->stop();
-                onDialog(box);
-            }
-        });
-        watcher_->start();
+        watcher_ = std::make_unique<DialogWatch>(std::move(onDialog), DialogWatch::Times::Once, 5);
     }
 
     SeenDialog answerWith(QMessageBox::ButtonRole role, const std::function<void()> &action,
@@ -483,14 +478,6 @@ private:
         });
         action();
         return seen;
-    }
-
-    static void clickRole(QMessageBox *box, QMessageBox::ButtonRole role) {
-        for (QAbstractButton *button : box->buttons())
-            if (box->buttonRole(button) == role) {
-                button->click();
-                return;
-            }
     }
 
     // Runs this test program again with only `function`, which ends the process.
@@ -517,7 +504,7 @@ private:
     QTemporaryDir logDir_;
     std::unique_ptr<TApplication> application_;
     TForm1 *form_ = nullptr;
-    std::unique_ptr<QTimer> watcher_;
+    std::unique_ptr<DialogWatch> watcher_;
 };
 
 QTEST_MAIN(ErrorReportTest)

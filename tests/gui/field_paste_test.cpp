@@ -1,6 +1,7 @@
 // Pasting into the field: a paste ends at a NUL, so what the field shows is
 // what is read; a paste past the field's limit is refused whole.
 #include "app/tapplication.h"
+#include "tests/support/exercise.h"
 #include "toolkit/field_paste.h"
 #include "ui/tform1.h"
 
@@ -21,9 +22,7 @@ class FieldPasteTest : public QObject {
 private slots:
     void initTestCase() {
         application_ = std::make_unique<TApplication>();
-        RequireDerivedFormResource = true;
-        Application->Initialize();
-        Application->CreateForm(form_);
+        form_ = test::createExerciseForm(*application_);
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_));

@@ -2,7 +2,7 @@
 """Reads the exercise the way a screen reader does, over the AT-SPI bus.
 
 Runs inside a private session bus with a display and a window manager (see
-a11y_atspi.sh). Starts the program, finds it on the accessibility bus, checks
+accessibility_test.sh). Starts the program, finds it on the accessibility bus, checks
 what the bus says about the sentence's field, the button and the result line,
 types 20 and presses the button, reads the result, then provokes the error
 dialog and reads its text. Exit code 77 when no accessibility bus can be had.

@@ -3,8 +3,8 @@
 # a valid launcher, icon set and software-centre entry; CPack must give
 # rose-bed_<version>_<arch>.deb whose program, unpacked, opens its window and
 # closes with exit code 0.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/packaging_lib.sh"
 : "${ROSE_BUILD_DIR:?}" "${ROSE_SOURCE_DIR:?}" "${ROSE_VERSION:?}"
 CMAKE_COMMAND=${CMAKE_COMMAND:-cmake}
 CPACK_COMMAND=${CPACK_COMMAND:-cpack}
@@ -22,7 +22,8 @@ echo "== cmake --install into a temporary prefix"
 share=$work/root/usr/share
 (cd "$work/root" && find . -type f | sort)
 [ -x "$work/root/usr/bin/rose-bed" ] || fail "no program in bin"
-for size in 256 128 64 48 32 16; do
+: "${ROSE_ICON_SIZES:?ROSE_ICON_SIZES must list the icon sizes}"
+for size in $ROSE_ICON_SIZES; do
     icon=$share/icons/hicolor/${size}x$size/apps/rose-bed.png
     [ -f "$icon" ] || fail "no ${size}x$size icon"
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] ||

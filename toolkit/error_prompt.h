@@ -5,7 +5,7 @@
 
 namespace rose {
 
-enum class MessageAnswer { OK = 1, Cancel = 2 };
+enum class PromptAnswer { OK = 1, Cancel = 2 };
 
 // Shows `message`, shortened where it would not fit on the screen, followed by
 // `rest` (a carriage return starts a new line), with the error icon and the
@@ -13,6 +13,6 @@ enum class MessageAnswer { OK = 1, Cancel = 2 };
 // Escape and the close box. The dialog belongs to the active form (else the
 // main window) and is centred on the screen. Every form is disabled while it
 // is open; the active window and the focused control get their focus back.
-MessageAnswer errorPrompt(const QString &message, const QString &rest, const QString &title);
+PromptAnswer errorPrompt(const QString &message, const QString &rest, const QString &title);
 
 } // namespace rose

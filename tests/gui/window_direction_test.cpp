@@ -12,7 +12,7 @@
 
 using namespace rose;
 
-class ReadingDirectionTest : public QObject {
+class WindowDirectionTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -68,5 +68,5 @@ private:
     QTemporaryDir locales_;
 };
 
-QTEST_MAIN(ReadingDirectionTest)
-#include "reading_direction_test.moc"
+QTEST_MAIN(WindowDirectionTest)
+#include "window_direction_test.moc"

@@ -2,8 +2,8 @@
 # A screen reader's view of the exercise: the real program on the real AT-SPI
 # accessibility bus, inside a private session bus, under Xvfb and openbox.
 # Exit code 77 (skipped) only when no session bus can be started here.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/packaging_lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher; do
@@ -20,7 +20,7 @@ start_display
 # The bus and the daemons it starts write only to files, so nothing of theirs
 # holds the test's output open.
 code=0
-dbus-run-session -- /usr/bin/python3 "$here/a11y_atspi.py" \
+dbus-run-session -- /usr/bin/python3 "$here/accessibility_atspi.py" \
     >"$E2E_OUT/a11y.out" 2>"$E2E_OUT/session.log" </dev/null || code=$?
 cat "$E2E_OUT/a11y.out"
 if [ "$code" -ne 0 ]; then

@@ -3,6 +3,7 @@
 #include "app/tapplication.h"
 #include "core/debug_log.h"
 #include "core/exceptions.h"
+#include "tests/support/exercise.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@
 
 using namespace rose;
 
-class ErrorLogTest : public QObject {
+class ErrorReportLogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -20,9 +21,7 @@ private slots:
         QVERIFY(dir_.isValid());
         debugLog().setFileName(dir_.filePath(QStringLiteral("rose.log")).toStdString());
         application_ = std::make_unique<TApplication>();
-        RequireDerivedFormResource = true;
-        Application->Initialize();
-        Application->CreateForm(form_);
+        form_ = test::createExerciseForm(*application_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_));
     }
@@ -51,5 +50,5 @@ private:
     TForm1 *form_ = nullptr;
 };
 
-QTEST_MAIN(ErrorLogTest)
-#include "error_log_test.moc"
+QTEST_MAIN(ErrorReportLogTest)
+#include "error_report_log_test.moc"

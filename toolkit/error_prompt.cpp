@@ -1,4 +1,4 @@
-#include "toolkit/message_box.h"
+#include "toolkit/error_prompt.h"
 
 #include "toolkit/host.h"
 #include "toolkit/prompt_text.h"
@@ -87,7 +87,7 @@ QWindow *ownerWindow() {
 
 } // namespace
 
-MessageAnswer errorPrompt(const QString &message, const QString &rest, const QString &title) {
+PromptAnswer errorPrompt(const QString &message, const QString &rest, const QString &title) {
     ModalState modal;
     PromptBox box;
     box.setObjectName(QStringLiteral("ErrorPrompt"));
@@ -122,7 +122,7 @@ MessageAnswer errorPrompt(const QString &message, const QString &rest, const QSt
     if (QWindow *owner = ownerWindow())
         box.windowHandle()->setTransientParent(owner);
     box.exec();
-    return box.clickedButton() == ok ? MessageAnswer::OK : MessageAnswer::Cancel;
+    return box.clickedButton() == ok ? PromptAnswer::OK : PromptAnswer::Cancel;
 }
 
 } // namespace rose

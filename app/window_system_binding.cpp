@@ -1,4 +1,4 @@
-#include "app/guarded_application.h"
+#include "app/window_system_binding.h"
 
 #include "toolkit/host.h"
 
@@ -17,15 +17,15 @@ int &withoutDpiScaling(int &argc) {
 
 } // namespace
 
-GuardedApplication::GuardedApplication(int &argc, char **argv)
+WindowSystemBinding::WindowSystemBinding(int &argc, char **argv)
     : QApplication(withoutDpiScaling(argc), argv) {}
 
-bool GuardedApplication::notify(QObject *receiver, QEvent *event) {
+bool WindowSystemBinding::notify(QObject *receiver, QEvent *event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
         if (TFormHost *host = formHost())
-            host->handleException(nullptr);
+            host->reportCurrentError(nullptr);
         return false;
     }
 }

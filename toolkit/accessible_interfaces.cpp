@@ -1,4 +1,4 @@
-#include "toolkit/accessible_label.h"
+#include "toolkit/accessible_interfaces.h"
 
 #include "toolkit/tform.h"
 #include "toolkit/tlabel.h"
