@@ -7,6 +7,7 @@
 namespace {
 
 struct EscapeCase {
+    std::string name;
     std::string text;
     std::string logged;
 };
@@ -19,15 +20,19 @@ TEST_P(EscapeForLog, KeepsTheMessageOnItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EscapeForLog,
-    testing::Values(EscapeCase{"\"12,5\" is an invalid float", "\"12,5\" is an invalid float"},
-                    EscapeCase{"x\nTApplication.HandleException FORGED",
-                               "x\\u000ATApplication.HandleException FORGED"},
-                    EscapeCase{"a\rb\vc\fd\te", "a\\u000Db\\u000Bc\\u000Cd\\u0009e"},
-                    EscapeCase{std::string("\0\x1F\x7F", 3), "\\u0000\\u001F\\u007F"},
-                    EscapeCase{"C:\\Temp\\u000A", "C:\\\\Temp\\\\u000A"},
-                    EscapeCase{"\u0085\u009F\u00A0",
-                               "\\u0085\\u009F\u00A0"}, // NEL, APC; NBSP stays
-                    EscapeCase{"a\u2028b\u2029c\u2027", "a\\u2028b\\u2029c\u2027"},
-                    EscapeCase{"ľščť 1٫5 \xC2", "ľščť 1٫5 \xC2"}));
+    testing::Values(
+        EscapeCase{"PlainMessage", "\"12,5\" is an invalid float", "\"12,5\" is an invalid float"},
+        EscapeCase{"ForgedLine", "x\nTApplication.HandleException FORGED",
+                   "x\\u000ATApplication.HandleException FORGED"},
+        EscapeCase{"ReturnVerticalTabFormFeedTab", "a\rb\vc\fd\te",
+                   "a\\u000Db\\u000Bc\\u000Cd\\u0009e"},
+        EscapeCase{"NulUnitSeparatorDelete", std::string("\0\x1F\x7F", 3), "\\u0000\\u001F\\u007F"},
+        EscapeCase{"BackslashesDoubled", "C:\\Temp\\u000A", "C:\\\\Temp\\\\u000A"},
+        // NEL and APC are control characters; the no-break space is not.
+        EscapeCase{"C1ControlsButNotNoBreakSpace", "\u0085\u009F\u00A0", "\\u0085\\u009F\u00A0"},
+        EscapeCase{"LineAndParagraphSeparators", "a\u2028b\u2029c\u2027",
+                   "a\\u2028b\\u2029c\u2027"},
+        EscapeCase{"LettersAndStrayByteStay", "ľščť 1٫5 \xC2", "ľščť 1٫5 \xC2"}),
+    [](const testing::TestParamInfo<EscapeCase> &row) { return row.param.name; });
 
 } // namespace

@@ -123,6 +123,9 @@ inline std::string rowName(std::string_view text) {
     }
     while (name.back() == '_')
         name.pop_back();
+    // A name of digits alone would read like GoogleTest's row index.
+    if (name.find_first_not_of("0123456789") == std::string::npos)
+        name.insert(0, "Digits");
     return name;
 }
 
