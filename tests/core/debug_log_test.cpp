@@ -29,6 +29,15 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
+    // In a child process: writes a line to `path` and exits with 0 when the
+    // log remembers it as a file it could not open.
+    [[noreturn]] static void exitZeroIfOpenFails(const fs::path &path) {
+        rose::DebugLog log;
+        log.setFileName(path.string());
+        log.writeLine("dropped");
+        std::_Exit(log.openFailure() == path.string() ? 0 : 1);
+    }
+
     static std::string read(const fs::path &path) {
         std::ifstream in(path);
         std::stringstream text;
@@ -119,10 +128,7 @@ TEST_F(DebugLogFile, FolderWithoutPermissionIsAnOpenFailure) {
         {
             if (setuid(65534) != 0)
                 std::_Exit(2);
-            rose::DebugLog log;
-            log.setFileName(file.string());
-            log.writeLine("dropped");
-            std::_Exit(log.openFailure() == file.string() ? 0 : 1);
+            exitZeroIfOpenFails(file);
         },
         testing::ExitedWithCode(0), "");
 }
@@ -133,10 +139,7 @@ TEST_F(DebugLogFile, FifoWithoutReaderDoesNotBlock) {
     EXPECT_EXIT(
         {
             alarm(10); // a blocked open ends the child by SIGALRM
-            rose::DebugLog log;
-            log.setFileName(fifo.string());
-            log.writeLine("dropped");
-            std::_Exit(log.openFailure() == fifo.string() ? 0 : 1);
+            exitZeroIfOpenFails(fifo);
         },
         testing::ExitedWithCode(0), "");
 }
