@@ -7,8 +7,7 @@
 #include "core/exceptions.h"
 #include "core/log_escape.h"
 #include "toolkit/error_prompt.h"
-
-#include <QWidget>
+#include "toolkit/message_loop.h"
 
 #include <cstdio>
 #include <string>
@@ -31,7 +30,7 @@ void logReport(std::vector<std::string> lines, const StackTrace &trace) {
 
 } // namespace
 
-void TApplication::HandleException(QObject *sender) {
+void TApplication::HandleException(TObject *sender) {
     const std::exception_ptr error = std::current_exception();
     if (HandlingException) {
         logReport({"TApplication.HandleException: there was another exception during "
@@ -57,7 +56,7 @@ void TApplication::HandleException(QObject *sender) {
     HandlingException = false;
 }
 
-void TApplication::reportException(QObject *sender, const Exception *error,
+void TApplication::reportException(TObject *sender, const Exception *error,
                                    const char *strangeWhat) {
     if (!ErrorReportsOff) {
         if (error)
@@ -69,8 +68,7 @@ void TApplication::reportException(QObject *sender, const Exception *error,
                 StackTrace::capture());
     }
     // A window holding the mouse lets it go, so the dialog can be used.
-    if (QWidget *grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
+    releaseMouseCapture();
     if (!error) {
         // The plain report of a windowed program shows nothing.
         return;
@@ -93,15 +91,14 @@ void TApplication::ShowException(const Exception &error) {
         std::fprintf(stderr, "%s\n", prepared.c_str());
         return;
     }
-    QString title = applicationTitle();
-    if (title.isEmpty())
-        title = QStringLiteral("Error");
+    std::string title = applicationTitle();
+    if (title.empty())
+        title = "Error";
     PromptAnswer answer = PromptAnswer::Cancel;
     ++IdleLock;
     try {
         // The dialog shortens a long message to fit the screen; the log keeps it whole.
-        answer = errorPrompt(QString::fromStdString(prepared),
-                             QString::fromStdString(errorDialogText("")), title);
+        answer = errorPrompt(prepared, errorDialogText(""), title);
     } catch (...) {
         --IdleLock;
         throw;

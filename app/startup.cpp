@@ -1,20 +1,18 @@
 #include "app/startup.h"
 
-#include "app/display_opening.h"
 #include "app/error_report.h"
 #include "app/process_exit.h"
 #include "app/tapplication.h"
-#include "app/window_system_binding.h"
+#include "app/window_system.h"
 #include "calc/number_format.h"
 #include "core/app_title.h"
 #include "core/debug_log.h"
 #include "core/fp_mode.h"
 #include "core/platform/platform.h"
-#include "toolkit/tform.h"
-#include "toolkit/tscreen.h"
+#include "toolkit/components.h"
+#include "toolkit/error_prompt.h"
+#include "toolkit/message_loop.h"
 #include "ui/tform1.h"
-
-#include <QMessageBox>
 
 #include <cstdlib>
 #include <memory>
@@ -36,16 +34,12 @@ void openDebugLog(int argc, char **argv) {
 
 // Lines that did not reach the log are never lost without a word.
 void reportLogFailures() {
-    if (!QApplication::instance())
+    if (!windowSystemReady())
         return;
-    const auto report = [](const QString &text, const std::string &file) {
-        QMessageBox::critical(nullptr, QStringLiteral("Error"),
-                              text + QString::fromStdString(file));
-    };
     if (!debugLog().openFailure().empty())
-        report(QStringLiteral("Cannot open file: "), debugLog().openFailure());
+        errorBox("Cannot open file: " + debugLog().openFailure());
     if (!debugLog().writeFailure().empty())
-        report(QStringLiteral("Cannot write to file: "), debugLog().writeFailure());
+        errorBox("Cannot write to file: " + debugLog().writeFailure());
 }
 
 } // namespace
@@ -65,17 +59,7 @@ int runProgram(int argc, char **argv) {
     auto application = std::make_unique<TApplication>();
     addShutdownStep([&application] { application.reset(); });
 
-    // The toolkit sees no arguments of ours: only --debug-log= means anything.
-    // Static because Qt keeps a reference to argc and the argv pointer for the
-    // whole life of its application object, which a shutdown step destroys: they
-    // must stay valid on every path to that step, whatever frame it runs from.
-    static int qtArgc = 1;
-    static char *qtArgv[] = {argv[0], nullptr};
-    std::unique_ptr<WindowSystemBinding> binding;
-    {
-        const DisplayOpening opening;
-        binding = std::make_unique<WindowSystemBinding>(qtArgc, qtArgv);
-    }
+    std::unique_ptr<WindowSystem> binding = openWindowSystem(argv[0]);
     addShutdownStep([&binding] { binding.reset(); });
     addShutdownStep(reportLogFailures);
     addShutdownStep([] {

@@ -3,11 +3,7 @@
 #include "core/app_title.h"
 #include "core/locale_info.h"
 #include "core/reading_direction.h"
-#include "toolkit/foreign_close.h"
-
-#include <QApplication>
-#include <QCoreApplication>
-#include <QEventLoop>
+#include "toolkit/message_loop.h"
 
 namespace rose {
 
@@ -29,7 +25,7 @@ TApplication::TApplication() {
     const LocaleSource &locale = *userSettings;
     const bool rightToLeft = isRightToLeftLocale(localeItem(locale, kLocaleAbbrevLanguageName),
                                                  localeItem(locale, kLocaleAbbrevCountryName));
-    BiDiMode = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    BiDiMode = rightToLeft ? bdRightToLeft : bdLeftToRight;
     Application = this;
     setFormHost(this);
 }
@@ -40,29 +36,20 @@ TApplication::~TApplication() {
     Application = nullptr;
 }
 
-QString TApplication::applicationTitle() const {
-    if (!Title.isEmpty())
+std::string TApplication::applicationTitle() const {
+    if (!Title.empty())
         return Title;
-    return QString::fromStdString(titleFromExecutablePath(executablePath()));
+    return titleFromExecutablePath(executablePath());
 }
 
 void TApplication::Initialize() {
     Terminated = false;
-    // The task-bar entry carries the application title and icon, not the window's caption.
-    const QString title = applicationTitle();
-    QCoreApplication::setApplicationName(title);
-    QGuiApplication::setDesktopFileName(title);
-    QGuiApplication::setLayoutDirection(BiDiMode);
-    QApplication::setQuitOnLastWindowClosed(false);
-    closeWindowsDestroyedByOthers();
+    initializeApplicationWindow(applicationTitle(), BiDiMode, Icon);
     Initialized = true;
-    for (const int size : {ROSE_ICON_SIZES})
-        Icon.addFile(QStringLiteral(":/images/icon-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(Icon);
 }
 
-void TApplication::createFormImpl(std::unique_ptr<TForm> form) {
-    TForm *created = form.get();
+void TApplication::createFormImpl(std::unique_ptr<TCustomForm> form) {
+    TCustomForm *created = form.get();
     const bool marked = FormBeingCreated == nullptr;
     if (marked)
         FormBeingCreated = created;
@@ -77,18 +64,15 @@ void TApplication::createFormImpl(std::unique_ptr<TForm> form) {
     if (!MainForm && FormBeingCreated == created) {
         MainForm = created;
         // The platform window exists from here on, hidden until Run shows it.
-        created->winId();
+        created->HandleNeeded();
     }
     if (marked)
         FormBeingCreated = nullptr;
 }
 
 void TApplication::Run() {
-    if (MainForm) {
-        MainForm->show();
-        MainForm->raise();
-        MainForm->activateWindow();
-    }
+    if (MainForm)
+        MainForm->ShowAndActivate();
     while (!Terminated) {
         try {
             HandleMessage();
@@ -99,18 +83,18 @@ void TApplication::Run() {
 }
 
 void TApplication::HandleMessage() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    processPendingMessages();
     if (Terminated)
         return;
     idle();
     // Blocks until the next event: the loop never polls.
     if (!Terminated)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        waitForNextMessage();
 }
 
 void TApplication::idle() {
     // Forms queued for release go now; there are no idle handlers to notify.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    releaseQueuedForms();
 }
 
 void TApplication::Terminate() {

@@ -2,26 +2,25 @@
 // reports every error that escapes an event handler.
 #pragma once
 
+#include "toolkit/backend_types.h"
 #include "toolkit/host.h"
-#include "toolkit/tform.h"
-
-#include <QIcon>
-#include <QObject>
-#include <QString>
+#include "toolkit/tcustom_form.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace rose {
 
 class Exception;
 
-class TApplication : public QObject, public TFormHost {
-    Q_OBJECT
+// Written once for every backend: the loop's steps and the dialog are the
+// backend's (toolkit/message_loop.h, toolkit/error_prompt.h).
+class TApplication : public TObject, public TFormHost {
 public:
-    using ExceptionEvent = std::function<void(QObject *sender, const Exception &error)>;
+    using ExceptionEvent = std::function<void(TObject *sender, const Exception &error)>;
 
     TApplication();
     ~TApplication() override;
@@ -39,24 +38,24 @@ public:
     void HandleMessage();
     void Terminate();
     // The explicit title, else the executable's file name without folder and extension.
-    QString applicationTitle() const;
+    std::string applicationTitle() const;
 
     // Error report: reports the error being handled (std::current_exception) on behalf of `sender`.
-    void HandleException(QObject *sender);
+    void HandleException(TObject *sender);
     void ShowException(const Exception &error);
 
     // Destroys the components the application owns, newest first.
     void destroyComponents();
 
     // What the component layer asks of its host.
-    TForm *mainForm() const override { return MainForm; }
+    TCustomForm *mainForm() const override { return MainForm; }
     void requestTermination() override { Terminate(); }
-    void reportCurrentError(QObject *sender) override { HandleException(sender); }
+    void reportCurrentError(TObject *sender) override { HandleException(sender); }
 
     // An explicit title; nothing here sets one, so the executable's name is used.
-    QString Title;
-    TForm *MainForm = nullptr;
-    TForm *FormBeingCreated = nullptr;
+    std::string Title;
+    TCustomForm *MainForm = nullptr;
+    TCustomForm *FormBeingCreated = nullptr;
     bool Terminated = false;
     bool Initialized = false;
     // Never set here: when set, the first error handled ends the event loop.
@@ -68,14 +67,14 @@ public:
     ExceptionEvent OnException;
     // Never added to here: handlers that, like OnException, take every error instead of the dialog.
     std::vector<ExceptionEvent> ExceptionHandlers;
-    Qt::LayoutDirection BiDiMode = Qt::LeftToRight;
-    QIcon Icon;
+    TBiDiMode BiDiMode = bdLeftToRight;
+    TIcon Icon;
 
 private:
-    void createFormImpl(std::unique_ptr<TForm> form);
+    void createFormImpl(std::unique_ptr<TCustomForm> form);
     void idle();
-    void reportException(QObject *sender, const Exception *error, const char *strangeWhat);
-    std::vector<std::unique_ptr<TForm>> components_;
+    void reportException(TObject *sender, const Exception *error, const char *strangeWhat);
+    std::vector<std::unique_ptr<TCustomForm>> components_;
 };
 
 // The one application object of the process, while it exists.

@@ -3,7 +3,7 @@
 #include "app/tapplication.h"
 #include "tests/support/exercise.h"
 #include "tests/support/modal_dialog.h"
-#include "toolkit/jpeg_decoder.h"
+#include "toolkit/qt/jpeg_decoder.h"
 #include "ui/tform1.h"
 
 #include <QApplication>

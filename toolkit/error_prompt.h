@@ -1,7 +1,7 @@
-// The application-modal prompt used by the error report.
+// The application-modal prompt used by the error report, shown by the backend.
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace rose {
 
@@ -13,6 +13,10 @@ enum class PromptAnswer { OK = 1, Cancel = 2 };
 // Escape and the close box. The dialog belongs to the active form (else the
 // main window) and is centred on the screen. Every form is disabled while it
 // is open; the active window and the focused control get their focus back.
-PromptAnswer errorPrompt(const QString &message, const QString &rest, const QString &title);
+PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
+                         const std::string &title);
+
+// A plain message box titled "Error" with `text` and an OK button.
+void errorBox(const std::string &text);
 
 } // namespace rose

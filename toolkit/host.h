@@ -2,21 +2,21 @@
 // The application installs itself; the controls reach it only through here.
 #pragma once
 
-class QObject;
+#include "toolkit/backend_types.h"
 
 namespace rose {
 
-class TForm;
+class TCustomForm;
 
 class TFormHost {
 public:
     virtual ~TFormHost() = default;
     // The main form, which error prompts belong to when no form is active.
-    virtual TForm *mainForm() const = 0;
+    virtual TCustomForm *mainForm() const = 0;
     // Ends the event loop: the main form has been closed.
     virtual void requestTermination() = 0;
     // Reports the error being handled (std::current_exception) on behalf of `sender`.
-    virtual void reportCurrentError(QObject *sender) = 0;
+    virtual void reportCurrentError(TObject *sender) = 0;
 };
 
 TFormHost *formHost();

@@ -1,53 +1,33 @@
 #include "ui/tform1.h"
 
 #include "calc/rose_calc.h"
-#include "core/exceptions.h"
-#include "toolkit/accessible_interfaces.h"
-#include "toolkit/face_substitutes.h"
 
-#include <QRegularExpression>
+#include <regex>
 
 namespace rose {
-namespace {
 
-template <typename T> T *field(TForm &form, const char *name) {
-    auto *control = form.findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    if (!control)
-        throw EReadError(std::string("Field ") + name + " not found in the layout record");
-    return control;
-}
-
-} // namespace
-
-TForm1::TForm1(QWidget *parent) : TForm(parent) {
-    installAccessibleInterfaces();
-    // Without the designed face the texts keep their designed widths (within a
-    // few per cent), so that the sentence's "m." stands right of the field:
-    // DejaVu Sans, the widest of the common free faces, widened to 112 %.
-    setFaceSubstitute(QStringLiteral("Bank Gothic Lt AT"), QStringLiteral("DejaVu Sans"), 112);
-    publish("Button1Click", [this](QObject *sender) { Button1Click(sender); });
+TForm1::TForm1() {
+    publish("Button1Click", [this](TObject *sender) { Button1Click(sender); });
 }
 
 void TForm1::loaded() {
-    Button1 = field<TButton>(*this, "Button1");
-    Edit1 = field<TEdit>(*this, "Edit1");
-    Image1 = field<TImage>(*this, "Image1");
-    Label1 = field<TLabel>(*this, "Label1");
-    Label2 = field<TLabel>(*this, "Label2");
-    Label3 = field<TLabel>(*this, "Label3");
-    Label4 = field<TLabel>(*this, "Label4");
+    Button1 = componentField<TButton>(*this, "Button1");
+    Edit1 = componentField<TEdit>(*this, "Edit1");
+    Image1 = componentField<TImage>(*this, "Image1");
+    Label1 = componentField<TLabel>(*this, "Label1");
+    Label2 = componentField<TLabel>(*this, "Label2");
+    Label3 = componentField<TLabel>(*this, "Label3");
+    Label4 = componentField<TLabel>(*this, "Label4");
 
     // A screen reader meets the field on its own, not inside the sentence it
     // completes: name it by that sentence, with the gap it stands in marked.
-    QString sentence = Label2->caption();
-    sentence.replace(QRegularExpression(QStringLiteral("\\s{3,}")), QStringLiteral(" \u2026 "));
-    Edit1->setAccessibleName(sentence.simplified());
+    std::string sentence = std::regex_replace(Label2->Caption(), std::regex(" {3,}"), " \u2026 ");
+    sentence = std::regex_replace(sentence, std::regex(" +"), " ");
+    Edit1->SetAccessibleName(sentence);
 }
 
-void TForm1::Button1Click(QObject *) {
-    const std::string caption =
-        sideLengthCaption(Edit1->text().toStdString(), numberFormatSettings());
-    Label4->setCaption(QString::fromStdString(caption));
+void TForm1::Button1Click(TObject *) {
+    Label4->SetCaption(sideLengthCaption(Edit1->Text(), numberFormatSettings()));
 }
 
 } // namespace rose

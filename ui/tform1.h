@@ -1,18 +1,15 @@
 // The exercise window: the fence sentence with its field, the button and the result line.
 #pragma once
 
-#include "toolkit/tbutton.h"
-#include "toolkit/tedit.h"
-#include "toolkit/tform.h"
-#include "toolkit/timage.h"
-#include "toolkit/tlabel.h"
+#include "toolkit/components.h"
 
 namespace rose {
 
 class TForm1 : public TForm {
-    Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    TForm1();
+
+    std::string ClassName() const override { return "TForm1"; }
 
     TButton *Button1 = nullptr;
     TEdit *Edit1 = nullptr;
@@ -23,7 +20,7 @@ public:
     TLabel *Label4 = nullptr;
 
     // The side-length command: fence length from Edit1, side length into Label4.
-    void Button1Click(QObject *Sender);
+    void Button1Click(TObject *Sender);
 
 protected:
     void loaded() override;

@@ -2,7 +2,7 @@
 // what is read; a paste past the field's limit is refused whole.
 #include "app/tapplication.h"
 #include "tests/support/exercise.h"
-#include "toolkit/field_paste.h"
+#include "toolkit/qt/field_paste.h"
 #include "ui/tform1.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The exercise window as laid out: place, size, colours, labels, field, picture.
 #include "core/exceptions.h"
-#include "toolkit/face_substitutes.h"
-#include "toolkit/jpeg_decoder.h"
+#include "toolkit/qt/face_substitutes.h"
+#include "toolkit/qt/jpeg_decoder.h"
 #include "ui/tform1.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/tapplication.h"
-#include "toolkit/tform.h"
+#include "toolkit/tcustom_form.h"
 #include "ui/tform1.h"
 
 namespace rose::test {

@@ -1,0 +1,88 @@
+// The component interface that the window logic is written against. Each
+// backend (toolkit/qt, toolkit/win32) implements it with native controls;
+// the names follow the component library's properties (Caption, Text, ...).
+#pragma once
+
+#include "toolkit/backend_types.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rose {
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+// A rectangle in device pixels, relative to the form's client area.
+struct Bounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Bounds &, const Bounds &) = default;
+};
+
+enum class FontPitch { Default, Fixed, Variable };
+enum class FontQuality { Default, Draft, Proof, NonAntialiased, Antialiased, ClearType };
+
+// A font as a layout record asks for it. A negative height is the character
+// height in pixels (without internal leading), a positive one the cell height.
+struct FontRequest {
+    std::string name;
+    int height = 0;
+    Rgb color;
+    int charSet = 1; // DEFAULT_CHARSET
+    FontPitch pitch = FontPitch::Default;
+    FontQuality quality = FontQuality::Default;
+    friend bool operator==(const FontRequest &, const FontRequest &) = default;
+};
+
+// An event handler such as OnClick; the sender is the control that fired it.
+using TNotifyEvent = std::function<void(TObject *Sender)>;
+
+class IControl {
+public:
+    virtual ~IControl() = default;
+    virtual void SetName(const std::string &name) = 0;
+    // Self-sizing controls take only what they don't measure themselves: a
+    // label keeps its corner, a field its corner and width.
+    virtual void SetBounds(const Bounds &bounds) = 0;
+};
+
+class ILabel : public virtual IControl {
+public:
+    virtual std::string Caption() const = 0;
+    // Re-measures the label at once; its old and new area are repainted.
+    virtual void SetCaption(const std::string &caption) = 0;
+    virtual void SetFont(const FontRequest &font) = 0;
+};
+
+class IEdit : public virtual IControl {
+public:
+    // The field's contents, UTF-8, exactly as the user left them.
+    virtual std::string Text() const = 0;
+    virtual void SetText(const std::string &text) = 0;
+    // What assistive technology calls the field.
+    virtual void SetAccessibleName(const std::string &name) = 0;
+};
+
+class IButton : public virtual IControl {
+public:
+    virtual void SetCaption(const std::string &caption) = 0;
+    virtual void SetFont(const FontRequest &font) = 0;
+    virtual void SetOnClick(TNotifyEvent handler) = 0;
+};
+
+class IImage : public virtual IControl {
+public:
+    // Throws EInvalidGraphic when `jpeg` is not a JPEG file it can decode.
+    virtual void SetPicture(const std::string &jpeg) = 0;
+};
+
+} // namespace rose

@@ -1,0 +1,18 @@
+// The concrete components of the backend this program is built with.
+#pragma once
+
+#if defined(ROSE_TOOLKIT_WIN32)
+#include "toolkit/win32/tbutton.h"
+#include "toolkit/win32/tedit.h"
+#include "toolkit/win32/tform.h"
+#include "toolkit/win32/timage.h"
+#include "toolkit/win32/tlabel.h"
+#include "toolkit/win32/tscreen.h"
+#else
+#include "toolkit/qt/tbutton.h"
+#include "toolkit/qt/tedit.h"
+#include "toolkit/qt/tform.h"
+#include "toolkit/qt/timage.h"
+#include "toolkit/qt/tlabel.h"
+#include "toolkit/qt/tscreen.h"
+#endif

@@ -1,0 +1,37 @@
+// Push button. While it has the focus it is the window's default button, so
+// Enter activates it; each activation calls its OnClick handler once.
+#pragma once
+
+#include "toolkit/component_interfaces.h"
+
+#include <QPushButton>
+
+#include <functional>
+
+namespace rose {
+
+class TButton : public QPushButton, public IButton {
+    Q_OBJECT
+public:
+    using Handler = TNotifyEvent;
+
+    explicit TButton(QWidget *parent);
+    void setOnClick(Handler handler) { onClick_ = std::move(handler); }
+
+    void SetName(const std::string &name) override;
+    void SetBounds(const Bounds &bounds) override;
+    void SetCaption(const std::string &caption) override;
+    void SetFont(const FontRequest &font) override;
+    void SetOnClick(TNotifyEvent handler) override { setOnClick(std::move(handler)); }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void activate();
+    Handler onClick_;
+};
+
+} // namespace rose

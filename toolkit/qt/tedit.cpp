@@ -1,0 +1,193 @@
+#include "toolkit/qt/tedit.h"
+
+#include "toolkit/guarded.h"
+#include "toolkit/qt/field_paste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <limits>
+
+namespace rose {
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    // The field sets no length limit of its own.
+    setMaxLength(std::numeric_limits<int>::max());
+    applyAutoHeight();
+    hideSelectionWithoutFocus();
+}
+
+void TEdit::hideSelectionWithoutFocus() {
+    // The field lacks the focus when its window is inactive or disabled (a
+    // move to another control of the window clears the selection anyway):
+    // there the selection is drawn as plain text. It stays selected.
+    QPalette colours;
+    for (const auto group : {QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Highlight, colours.color(group, QPalette::Base));
+        colours.setColor(group, QPalette::HighlightedText, colours.color(group, QPalette::Text));
+    }
+    setPalette(colours);
+}
+
+void TEdit::SetName(const std::string &name) {
+    setObjectName(QString::fromStdString(name));
+}
+
+void TEdit::SetBounds(const Bounds &bounds) {
+    // The height follows the font.
+    setGeometry(bounds.left, bounds.top, bounds.width, autoHeight());
+}
+
+std::string TEdit::Text() const {
+    return text().toStdString();
+}
+
+void TEdit::SetText(const std::string &text) {
+    setText(QString::fromStdString(text));
+}
+
+void TEdit::SetAccessibleName(const std::string &name) {
+    setAccessibleName(QString::fromStdString(name));
+}
+
+int TEdit::autoHeight() const {
+    return QFontMetrics(font()).height() + 8;
+}
+
+void TEdit::applyAutoHeight() {
+    setFixedHeight(autoHeight());
+}
+
+void TEdit::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange)
+        applyAutoHeight();
+    QLineEdit::changeEvent(event);
+}
+
+void TEdit::focusInEvent(QFocusEvent *event) {
+    QLineEdit::focusInEvent(event);
+    guarded([&] {
+        switch (event->reason()) {
+        case Qt::MouseFocusReason:
+            // The caret is placed by the press; the whole text is selected on release.
+            selectOnRelease_ = true;
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;
+        default:
+            selectAll();
+            break;
+        }
+    });
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event) {
+    selectOnRelease_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void TEdit::insertPasted(const QString &text) {
+    const std::optional<QString> accepted =
+        fieldPaste(text, this->text().size() - selectedText().size());
+    if (!accepted) {
+        QApplication::beep();
+        return;
+    }
+    if (!accepted->isEmpty() || hasSelectedText())
+        insert(*accepted);
+}
+
+void TEdit::pasteFrom(QClipboard::Mode mode) {
+    if (!isReadOnly())
+        insertPasted(QGuiApplication::clipboard()->text(mode));
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent *event) {
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteFrom(QClipboard::Clipboard); });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+void TEdit::dropEvent(QDropEvent *event) {
+    if (!event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // The part of the text that goes in, dropped as it would be.
+    const std::optional<QString> accepted = fieldPaste(event->mimeData()->text(), text().size());
+    if (!accepted) {
+        QApplication::beep();
+        event->ignore();
+        return;
+    }
+    QMimeData cutData;
+    cutData.setText(*accepted);
+    QDropEvent cut(event->position(), event->possibleActions(), &cutData, event->buttons(),
+                   event->modifiers(), event->type());
+    cut.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&cut);
+    event->setDropAction(cut.dropAction());
+    event->setAccepted(cut.isAccepted());
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        // The selection paste of the X Window System.
+        if (!isReadOnly()) {
+            deselect();
+            insertPasted(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectOnRelease_ && event->button() == Qt::LeftButton) {
+        selectOnRelease_ = false;
+        selectAll();
+    }
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    // Up and Down move the caret as Left and Right do in a one-line field.
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool mark = event->modifiers() & Qt::ShiftModifier;
+        if (event->key() == Qt::Key_Up)
+            cursorBackward(mark);
+        else
+            cursorForward(mark);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::keyReleaseEvent(QKeyEvent *event) {
+    QLineEdit::keyReleaseEvent(event);
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat())
+        selectAll();
+}
+
+} // namespace rose

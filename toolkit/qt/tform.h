@@ -1,0 +1,55 @@
+// The Qt window of a form. Reading the layout record is TCustomForm's; this
+// supplies the window, paints the client area and makes the controls.
+#pragma once
+
+#include "toolkit/tcustom_form.h"
+
+#include <QColor>
+#include <QWidget>
+
+namespace rose {
+
+class TForm : public QWidget, public TCustomForm {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget *parent = nullptr);
+    ~TForm() override;
+
+    using TCustomForm::create;
+
+    // The class's name as Qt's meta-object knows it, without the namespace; a
+    // form class without Q_OBJECT overrides it.
+    std::string ClassName() const override;
+
+    // Positions the window's outer corner at `topLeft` with a client area of `clientSize`.
+    void setDesignedGeometry(QPoint topLeft, QSize clientSize);
+
+    // The colour of the client area. It is painted by the form itself, not
+    // set in the palette, so the native controls keep the platform's colours.
+    QColor color() const { return color_; }
+    void setColor(const QColor &color);
+
+    void HandleNeeded() override;
+    void ShowAndActivate() override;
+
+protected:
+    void SetName(const std::string &name) override;
+    void SetCaption(const std::string &caption) override;
+    void SetColor(Rgb color) override;
+    void SetDesignedPlace(int left, int top, int clientWidth, int clientHeight) override;
+    ILabel *NewLabel() override;
+    IEdit *NewEdit() override;
+    IButton *NewButton() override;
+    IImage *NewImage() override;
+    void SetTabOrder(const std::vector<IControl *> &controls) override;
+
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor color_;
+    bool shownBefore_ = false;
+};
+
+} // namespace rose

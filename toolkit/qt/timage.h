@@ -1,0 +1,30 @@
+// Picture drawn opaque and unscaled from the control's top-left corner, clipped to the control.
+#pragma once
+
+#include "toolkit/component_interfaces.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace rose {
+
+class TImage : public QWidget, public IImage {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget *parent);
+
+    const QImage &picture() const { return picture_; }
+    void setPicture(QImage picture);
+
+    void SetName(const std::string &name) override;
+    void SetBounds(const Bounds &bounds) override;
+    void SetPicture(const std::string &jpeg) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage picture_;
+};
+
+} // namespace rose

@@ -1,0 +1,86 @@
+#include "toolkit/qt/tlabel.h"
+
+#include "toolkit/qt/face_substitutes.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace rose {
+namespace {
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextShowMnemonic;
+}
+
+TLabel::TLabel(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    autoSize();
+}
+
+void TLabel::setCaption(const QString &caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    setAccessibleName(caption_);
+    autoSize();
+    update();
+}
+
+QSize TLabel::measuredSize() const {
+    if (caption_.isEmpty())
+        return {1, 1};
+    const QSize text = QFontMetrics(font()).size(kTextFlags, caption_);
+    return {text.width() + 1, text.height() + 1};
+}
+
+void TLabel::SetName(const std::string &name) {
+    setObjectName(QString::fromStdString(name));
+}
+
+void TLabel::SetBounds(const Bounds &bounds) {
+    // The label measures its own size; only its corner comes from outside.
+    move(bounds.left, bounds.top);
+}
+
+std::string TLabel::Caption() const {
+    return caption_.toStdString();
+}
+
+void TLabel::SetCaption(const std::string &caption) {
+    setCaption(QString::fromStdString(caption));
+}
+
+void TLabel::SetFont(const FontRequest &request) {
+    setFont(fontForRequest(request));
+    // Only static text takes the font's colour, on top of the application's palette.
+    QPalette colours;
+    colours.setColor(QPalette::WindowText,
+                     QColor(request.color.red, request.color.green, request.color.blue));
+    setPalette(colours);
+}
+
+void TLabel::autoSize() {
+    setFixedSize(measuredSize());
+}
+
+void TLabel::paintEvent(QPaintEvent *) {
+    if (caption_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    painter.drawText(rect(), kTextFlags, caption_);
+}
+
+void TLabel::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange)
+        autoSize();
+    QWidget::changeEvent(event);
+}
+
+void TLabel::showEvent(QShowEvent *event) {
+    autoSize();
+    QWidget::showEvent(event);
+}
+
+} // namespace rose

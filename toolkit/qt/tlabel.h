@@ -1,0 +1,37 @@
+// Static text: transparent, one line, sized to its caption plus one pixel.
+#pragma once
+
+#include "toolkit/component_interfaces.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace rose {
+
+class TLabel : public QWidget, public ILabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *parent);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString &caption);
+    // The size the caption needs: (w + 1) x (h + 1), or 1 x 1 when empty.
+    QSize measuredSize() const;
+
+    void SetName(const std::string &name) override;
+    void SetBounds(const Bounds &bounds) override;
+    std::string Caption() const override;
+    void SetCaption(const std::string &caption) override;
+    void SetFont(const FontRequest &font) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void autoSize();
+    QString caption_;
+};
+
+} // namespace rose

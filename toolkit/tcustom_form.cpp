@@ -1,0 +1,142 @@
+#include "toolkit/tcustom_form.h"
+
+#include "core/exceptions.h"
+#include "toolkit/layout_record.h"
+#include "toolkit/resources.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace rose {
+
+bool RequireDerivedFormResource = false;
+
+namespace {
+
+std::string upper(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+std::string pictureData(const PictureRecord &picture) {
+    if (picture.kind != "TJpegImage")
+        throw EReadError("Unknown picture kind");
+    auto data = builtInResource("images", picture.data);
+    if (!data)
+        throw EReadError("Picture data missing: " + picture.data);
+    return std::move(*data);
+}
+
+[[noreturn]] void noSuchProperty(const std::string &property) {
+    throw EReadError("Property " + property + " does not exist");
+}
+
+} // namespace
+
+void TCustomForm::create() {
+    const std::string className = ClassName();
+    const auto record = builtInResource("forms", upper(className));
+    if (!record) {
+        if (RequireDerivedFormResource && className != "TForm") {
+            throw EResNotFound("Form resource " + className +
+                               " not found. For resourceless forms CreateNew constructor must "
+                               "be used. See the global variable RequireDerivedFormResource.");
+        }
+        return;
+    }
+    applyLayout(*record);
+    loaded();
+}
+
+void TCustomForm::applyLayout(const std::string &bytes) {
+    const FormRecord record = parseLayoutRecord(bytes);
+    SetName(record.name);
+    SetCaption(record.caption);
+    if (record.color)
+        SetColor(*record.color);
+    SetDesignedPlace(record.left, record.top, record.clientWidth, record.clientHeight);
+
+    struct Tab {
+        int order;
+        IControl *control;
+    };
+    std::vector<Tab> tabs;
+    for (const ControlRecord &entry : record.controls) {
+        IControl *control = nullptr;
+        ILabel *label = nullptr;
+        IEdit *edit = nullptr;
+        IButton *button = nullptr;
+        IImage *image = nullptr;
+        if (entry.className == "TLabel")
+            control = label = NewLabel();
+        else if (entry.className == "TEdit")
+            control = edit = NewEdit();
+        else if (entry.className == "TButton")
+            control = button = NewButton();
+        else if (entry.className == "TImage")
+            control = image = NewImage();
+        else
+            throw EReadError("Class " + entry.className + " not found");
+
+        control->SetName(entry.name);
+        if (!entry.name.empty())
+            components_[entry.name] = control;
+        if (entry.caption) {
+            if (label)
+                label->SetCaption(*entry.caption);
+            else if (button)
+                button->SetCaption(*entry.caption);
+            else
+                noSuchProperty("Caption");
+        }
+        if (entry.text) {
+            if (!edit)
+                noSuchProperty("Text");
+            edit->SetText(*entry.text);
+        }
+        if (entry.font) {
+            if (label)
+                label->SetFont(*entry.font);
+            else if (button)
+                button->SetFont(*entry.font);
+            else
+                noSuchProperty("Font");
+        }
+        if (entry.picture) {
+            if (!image)
+                noSuchProperty("Picture");
+            image->SetPicture(pictureData(*entry.picture));
+        }
+        if (entry.onClick) {
+            const TNotifyEvent *handler = publishedMethod(*entry.onClick);
+            if (!button || !handler)
+                throw EReadError("Invalid property value: OnClick = " + *entry.onClick);
+            button->SetOnClick(*handler);
+        }
+        control->SetBounds(entry.bounds);
+        if (entry.tabOrder)
+            tabs.push_back({*entry.tabOrder, control});
+    }
+    std::ranges::stable_sort(tabs, {}, &Tab::order);
+    std::vector<IControl *> ordered;
+    for (const Tab &tab : tabs)
+        ordered.push_back(tab.control);
+    SetTabOrder(ordered);
+}
+
+const TNotifyEvent *TCustomForm::publishedMethod(const std::string &name) const {
+    const auto found = published_.find(name);
+    return found == published_.end() ? nullptr : &found->second;
+}
+
+IControl *TCustomForm::FindComponent(const std::string &name) const {
+    const auto found = components_.find(name);
+    return found == components_.end() ? nullptr : found->second;
+}
+
+void TCustomForm::publish(const std::string &name, TNotifyEvent handler) {
+    published_[name] = std::move(handler);
+}
+
+} // namespace rose

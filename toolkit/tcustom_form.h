@@ -1,0 +1,85 @@
+// A top-level window built from its layout record, a resource named after its
+// class. Reading and applying the record is written once, here; each backend's
+// TForm supplies the window and makes the controls.
+#pragma once
+
+#include "toolkit/component_interfaces.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace rose {
+
+// When on, a form class other than TForm itself must find a layout record of its own.
+extern bool RequireDerivedFormResource;
+
+class TCustomForm {
+public:
+    TCustomForm() = default;
+    virtual ~TCustomForm() = default;
+    TCustomForm(const TCustomForm &) = delete;
+    TCustomForm &operator=(const TCustomForm &) = delete;
+
+    // The class name that selects the layout record ("TForm1" -> "TFORM1").
+    virtual std::string ClassName() const { return "TForm"; }
+
+    // Second construction phase, once the most derived class is complete:
+    // reads the class's layout record and applies it. Throws EResNotFound when
+    // the record is missing and RequireDerivedFormResource is on, EReadError
+    // when it can't be read.
+    void create();
+
+    // Event handlers that layout records may bind by method name.
+    const TNotifyEvent *publishedMethod(const std::string &name) const;
+
+    // The control the layout record named `name`, or nullptr.
+    IControl *FindComponent(const std::string &name) const;
+
+    // The platform window exists from here on, hidden until shown.
+    virtual void HandleNeeded() = 0;
+    // Shows the window, brings it to the front and activates it.
+    virtual void ShowAndActivate() = 0;
+
+protected:
+    void publish(const std::string &name, TNotifyEvent handler);
+    // Called after the layout record has been applied, to bind the fields.
+    virtual void loaded() {}
+
+    // What applying a layout record asks of the backend's window.
+    virtual void SetName(const std::string &name) = 0;
+    virtual void SetCaption(const std::string &caption) = 0;
+    // The colour of the client area, painted by the form itself.
+    virtual void SetColor(Rgb color) = 0;
+    // Puts the window's outer corner at (left, top) around a client area of the given size.
+    virtual void SetDesignedPlace(int left, int top, int clientWidth, int clientHeight) = 0;
+    // New controls on the form, created in record order, which is also their
+    // painting order.
+    virtual ILabel *NewLabel() = 0;
+    virtual IEdit *NewEdit() = 0;
+    virtual IButton *NewButton() = 0;
+    virtual IImage *NewImage() = 0;
+    // The controls that are windows of their own (they have a tab order), in
+    // tab order; they stand above everything the form draws itself.
+    virtual void SetTabOrder(const std::vector<IControl *> &controls) = 0;
+
+private:
+    void applyLayout(const std::string &record);
+
+    std::map<std::string, TNotifyEvent> published_;
+    std::map<std::string, IControl *> components_;
+};
+
+// The control named `name` of `form`, of type T; throws EReadError when missing.
+template <typename T> T *componentField(const TCustomForm &form, const std::string &name);
+
+} // namespace rose
+
+#include "core/exceptions.h"
+
+template <typename T> T *rose::componentField(const TCustomForm &form, const std::string &name) {
+    auto *control = dynamic_cast<T *>(form.FindComponent(name));
+    if (!control)
+        throw EReadError("Field " + name + " not found in the layout record");
+    return control;
+}
