@@ -118,10 +118,12 @@ const Child *childWithText(const std::vector<Child> &children, const std::wstrin
 class ErrorPrompt : public Form1Window {};
 
 TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
+    // A second (hidden) form, which the dialog does not belong to, is disabled too.
+    TForm other;
     press(VK_TAB);
     const HWND focused = focus();
     ASSERT_EQ(focused, form->Edit1->Handle());
-    Watcher watcher(form->Handle(), Act::Ok);
+    Watcher watcher(other.Handle(), Act::Ok);
     const PromptAnswer answer =
         errorPrompt("\"abc\" is an invalid float.", "\r\rPress OK to ignore.\rPress Cancel.",
                     "rose-bed prompt test");
@@ -144,6 +146,7 @@ TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
     // Everything is given back.
     pump(100);
     EXPECT_TRUE(IsWindowEnabled(form->Handle()));
+    EXPECT_TRUE(IsWindowEnabled(other.Handle()));
     EXPECT_EQ(GetActiveWindow(), form->Handle());
     EXPECT_EQ(focus(), focused);
 }
