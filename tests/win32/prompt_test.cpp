@@ -206,22 +206,29 @@ TEST(PromptText, ManyLinesKeepTheFirstLinesAndTheLast) {
     EXPECT_TRUE(shown.ends_with(L"\u2026\nend"));
 }
 
+// Every surrogate of `shown` is one half of a whole pair.
+void expectWholePairs(const std::wstring &shown) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const wchar_t c = shown[i];
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            EXPECT_TRUE(i + 1 < shown.size() && shown[i + 1] >= 0xDC00 && shown[i + 1] <= 0xDFFF);
+        }
+        if (c >= 0xDC00 && c <= 0xDFFF) {
+            EXPECT_TRUE(i > 0 && shown[i - 1] >= 0xD800 && shown[i - 1] <= 0xDBFF);
+        }
+    }
+}
+
 TEST(PromptText, NeverCutsASurrogatePair) {
     // U+1F339, a rose, is two UTF-16 units: no cut may fall between them.
+    // Letters before and after the roses put both ends' cuts on either unit.
     for (const std::size_t offset : {0u, 1u}) {
-        std::wstring message(offset, L'a');
-        while (message.size() < 5000)
-            message += L"\U0001F339";
-        const std::wstring shown = shortenPromptMessage(message);
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const wchar_t c = shown[i];
-            if (c >= 0xD800 && c <= 0xDBFF) {
-                EXPECT_TRUE(i + 1 < shown.size() && shown[i + 1] >= 0xDC00 &&
-                            shown[i + 1] <= 0xDFFF);
-            }
-            if (c >= 0xDC00 && c <= 0xDFFF) {
-                EXPECT_TRUE(i > 0 && shown[i - 1] >= 0xD800 && shown[i - 1] <= 0xDBFF);
-            }
+        for (const wchar_t *end : {L"", L"b"}) {
+            std::wstring message(offset, L'a');
+            while (message.size() < 5000)
+                message += L"\U0001F339";
+            message += end;
+            expectWholePairs(shortenPromptMessage(message));
         }
     }
 }
