@@ -47,6 +47,7 @@ std::vector<Child> childrenOf(HWND dialog) {
 struct Seen {
     bool found = false;
     bool formEnabled = true;
+    RECT rect{};
     std::vector<Child> children;
     HWND owner = nullptr;
 };
@@ -71,6 +72,7 @@ public:
             seen.formEnabled = IsWindowEnabled(form);
             seen.children = childrenOf(dialog);
             seen.owner = GetWindow(dialog, GW_OWNER);
+            GetWindowRect(dialog, &seen.rect);
             switch (act) {
             case Act::Ok:
                 PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -115,6 +117,12 @@ const Child *childWithText(const std::vector<Child> &children, const std::wstrin
     return nullptr;
 }
 
+// In the middle of the screen, not of its owner, by its final size.
+void expectCentredOnTheScreen(const RECT &dialog) {
+    EXPECT_NEAR((dialog.left + dialog.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((dialog.top + dialog.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+}
+
 class ErrorPrompt : public Form1Window {};
 
 TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
@@ -133,6 +141,7 @@ TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
     ASSERT_TRUE(seen.found) << "no dialog titled as asked";
     EXPECT_FALSE(seen.formEnabled);
     EXPECT_EQ(seen.owner, form->Handle());
+    expectCentredOnTheScreen(seen.rect);
     // Each carriage return starts a line.
     EXPECT_TRUE(childWithText(
         seen.children, L"\"abc\" is an invalid float.\n\nPress OK to ignore.\nPress Cancel."))
@@ -165,6 +174,8 @@ TEST_P(PromptAnswers, MapBackToOkOrCancel) {
     watcher.join();
     ASSERT_TRUE(watcher.seen.found);
     EXPECT_EQ(answer, GetParam().answer);
+    // Every dialog, not only the first of the process.
+    expectCentredOnTheScreen(watcher.seen.rect);
     EXPECT_TRUE(IsWindowEnabled(form->Handle()));
 }
 
