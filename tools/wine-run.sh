@@ -19,9 +19,13 @@ if [ -z "${WINEPREFIX:-}" ]; then
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
 # No window is needed: the programs are console programs, and wine's own
-# dialogs (the Mono and Gecko offers) are switched off.
+# dialogs (the Mono and Gecko offers) are switched off. A program that shows
+# windows names the X server they go to in ROSE_WINE_DISPLAY.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 unset DISPLAY WAYLAND_DISPLAY
+if [ -n "${ROSE_WINE_DISPLAY:-}" ]; then
+    export DISPLAY=$ROSE_WINE_DISPLAY
+fi
 
 mkdir -p "$(dirname "$WINEPREFIX")"
 (
@@ -31,6 +35,12 @@ mkdir -p "$(dirname "$WINEPREFIX")"
         wineserver --wait
     fi
 ) 9>"$WINEPREFIX.lock"
+
+# A server still up from a program without a display keeps a desktop without
+# one: a program that shows windows starts with a server of its own.
+if [ -n "${ROSE_WINE_DISPLAY:-}" ]; then
+    wineserver --wait
+fi
 
 marker=$(mktemp "${TMPDIR:-/tmp}/rose-gtest-exit.XXXXXX")
 rm -f "$marker"
