@@ -18,10 +18,11 @@ if [ -z "${WINEPREFIX:-}" ]; then
     export WINEPREFIX=$dir/wine-prefix
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
-# No window is needed: the programs are console programs, and wine's own
-# dialogs (the Mono and Gecko offers) are switched off.
+# wine's own dialogs (the Mono and Gecko offers) are switched off. The test
+# programs are console programs and need no window; a windowed program keeps
+# its display with WINE_RUN_DISPLAY=keep.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-unset DISPLAY WAYLAND_DISPLAY
+[ "${WINE_RUN_DISPLAY:-}" = keep ] || unset DISPLAY WAYLAND_DISPLAY
 
 mkdir -p "$(dirname "$WINEPREFIX")"
 (
