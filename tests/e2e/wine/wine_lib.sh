@@ -43,6 +43,14 @@ stop_wine() {
 }
 trap 'stop_wine; cleanup' EXIT
 stop_wine
+# A new prefix takes wine half a minute to make: made first, without a window
+# to wait for (wine-run.sh makes it, once, under its lock).
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    made=$SECONDS
+    "$WINE_RUN" cmd /c exit || fail "wine could not make its prefix $WINEPREFIX"
+    echo "wine prefix made in $((SECONDS - made)) s"
+    stop_wine
+fi
 
 # Types $1 into the focused window, one key after the other (wine drops keys
 # sent faster than it takes them; never --window: wine ignores synthetic keys).
