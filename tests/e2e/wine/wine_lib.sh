@@ -78,6 +78,7 @@ shoot_window() {
 # Replaces the field's text with $1: a click in the field selects all of it.
 type_into_field() {
     click_field
+    sleep 0.2 # the focus reaches the field through the X server and back
     type_text "$1"
 }
 
