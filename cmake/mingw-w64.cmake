@@ -18,3 +18,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # wine in a prefix of the build's own; see the script.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run.sh)
+
+# Each function and datum in a section of its own, so that the linker drops
+# what the program never uses (the executable stays small).
+set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")

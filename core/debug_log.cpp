@@ -2,23 +2,9 @@
 
 #include "core/platform/platform.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace rose {
-namespace {
-
-std::filesystem::path pathFromUtf8(const std::string &text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
-std::string utf8FromPath(const std::filesystem::path &path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-} // namespace
 
 std::string debugLogFileName(std::span<const std::string> arguments, const char *environmentValue) {
     for (const auto &argument : arguments) {
@@ -50,11 +36,10 @@ void DebugLog::open() {
     state_ = State::Dropping;
     if (fileName_.empty())
         return;
-    std::error_code error;
-    const auto path = std::filesystem::absolute(pathFromUtf8(fileName_), error);
-    if (error)
+    const std::optional<std::string> path = platform::absolutePath(fileName_);
+    if (!path)
         return;
-    path_ = utf8FromPath(path);
+    path_ = *path;
     platform::OpenError why = platform::OpenError::None;
     file_ = platform::openForAppend(path_, why);
     if (file_ == platform::kNoFile) {

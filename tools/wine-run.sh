@@ -18,11 +18,14 @@ if [ -z "${WINEPREFIX:-}" ]; then
     export WINEPREFIX=$dir/wine-prefix
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
-# wine's own dialogs (the Mono and Gecko offers) are switched off. The test
-# programs are console programs and need no window; a windowed program keeps
-# its display with WINE_RUN_DISPLAY=keep.
+# No window is needed: the programs are console programs, and wine's own
+# dialogs (the Mono and Gecko offers) are switched off. A program that shows
+# windows names the X server they go to in ROSE_WINE_DISPLAY.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-[ "${WINE_RUN_DISPLAY:-}" = keep ] || unset DISPLAY WAYLAND_DISPLAY
+unset DISPLAY WAYLAND_DISPLAY
+if [ -n "${ROSE_WINE_DISPLAY:-}" ]; then
+    export DISPLAY=$ROSE_WINE_DISPLAY
+fi
 
 mkdir -p "$(dirname "$WINEPREFIX")"
 (
@@ -32,6 +35,12 @@ mkdir -p "$(dirname "$WINEPREFIX")"
         wineserver --wait
     fi
 ) 9>"$WINEPREFIX.lock"
+
+# A server still up from a program without a display keeps a desktop without
+# one: a program that shows windows starts with a server of its own.
+if [ -n "${ROSE_WINE_DISPLAY:-}" ]; then
+    wineserver --wait
+fi
 
 marker=$(mktemp "${TMPDIR:-/tmp}/rose-gtest-exit.XXXXXX")
 rm -f "$marker"

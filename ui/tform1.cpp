@@ -2,7 +2,8 @@
 
 #include "calc/rose_calc.h"
 
-#include <regex>
+#include <algorithm>
+#include <string>
 
 namespace rose {
 
@@ -21,8 +22,18 @@ void TForm1::loaded() {
 
     // A screen reader meets the field on its own, not inside the sentence it
     // completes: name it by that sentence, with the gap it stands in marked.
-    std::string sentence = std::regex_replace(Label2->Caption(), std::regex(" {3,}"), " \u2026 ");
-    sentence = std::regex_replace(sentence, std::regex(" +"), " ");
+    // A run of three or more blanks is the gap; any other run is one blank.
+    const std::string caption = Label2->Caption();
+    std::string sentence;
+    for (std::size_t at = 0; at < caption.size();) {
+        if (caption[at] != ' ') {
+            sentence += caption[at++];
+            continue;
+        }
+        const std::size_t end = std::min(caption.find_first_not_of(' ', at), caption.size());
+        sentence += end - at >= 3 ? " \u2026 " : " ";
+        at = end;
+    }
     Edit1->SetAccessibleName(sentence);
 }
 

@@ -20,6 +20,10 @@ std::string_view folderSeparators();
 // argv, where the system gives them so).
 std::vector<std::string> commandLineArguments(int argc, char **argv);
 
+// `path` (UTF-8) made absolute against the current folder, in UTF-8;
+// nullopt when the system can't.
+std::optional<std::string> absolutePath(const std::string &path);
+
 // The full path of the running executable in UTF-8; empty if unknown.
 std::string executablePath();
 

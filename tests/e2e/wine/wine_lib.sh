@@ -18,7 +18,7 @@ WINE_RUN=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../../tools/wine-run.sh")
 # lib.sh starts "$ROSE_BIN" with the program's arguments: here, $ROSE_EXE under
 # wine on the test's display. The exit code is the program's, taken modulo 256.
 run_exe() {
-    WINE_RUN_DISPLAY=keep "$WINE_RUN" "$ROSE_EXE" "$@"
+    ROSE_WINE_DISPLAY=$DISPLAY "$WINE_RUN" "$ROSE_EXE" "$@"
 }
 ROSE_BIN=run_exe
 

@@ -1,0 +1,74 @@
+// The loop's steps on the system's message queue.
+#include "toolkit/message_loop.h"
+#include "toolkit/win32/application_window.h"
+#include "toolkit/win32/tform.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+namespace rose::test {
+namespace {
+
+TEST(MessageLoop, AQuitMessageIsPutBack) {
+    PostQuitMessage(7);
+    processPendingMessages();
+    MSG message;
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(message.wParam, 7u);
+}
+
+TEST(MessageLoop, DeliversEveryQueuedMessageWithoutWaiting) {
+    for (int i = 0; i < 5; ++i)
+        PostMessageW(nullptr, WM_APP + 1, 0, 0);
+    processPendingMessages();
+    MSG message;
+    EXPECT_FALSE(PeekMessageW(&message, nullptr, WM_APP + 1, WM_APP + 1, PM_REMOVE));
+}
+
+TEST(MessageLoop, ACapturedMouseIsLetGo) {
+    const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    SetCapture(window);
+    ASSERT_EQ(GetCapture(), window);
+    releaseMouseCapture();
+    EXPECT_EQ(GetCapture(), nullptr);
+    DestroyWindow(window);
+}
+
+// The application window carries the title; forms take the icon and the
+// reading direction. Right-to-left reads and aligns from the right without
+// mirroring positions.
+TEST(ApplicationWindow, TitleIconAndReadingDirection) {
+    TIcon icon;
+    initializeApplicationWindow("rose-bed", bdRightToLeft, icon);
+    ASSERT_NE(applicationWindow(), nullptr);
+    wchar_t title[32]{};
+    GetWindowTextW(applicationWindow(), title, 32);
+    EXPECT_EQ(std::wstring(title), L"rose-bed");
+    EXPECT_FALSE(IsWindowVisible(applicationWindow()));
+    ASSERT_NE(icon.big, nullptr);
+    ASSERT_NE(icon.small, nullptr);
+    {
+        TForm form;
+        EXPECT_EQ(SendMessageW(form.Handle(), WM_GETICON, ICON_SMALL, 0),
+                  reinterpret_cast<LRESULT>(icon.small));
+        EXPECT_EQ(SendMessageW(form.Handle(), WM_GETICON, ICON_BIG, 0),
+                  reinterpret_cast<LRESULT>(icon.big));
+        const LONG style = GetWindowLongW(form.Handle(), GWL_EXSTYLE);
+        EXPECT_EQ(style & (WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR),
+                  WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR);
+        EXPECT_FALSE(style & WS_EX_LAYOUTRTL);
+    }
+    initializeApplicationWindow("rose-bed", bdLeftToRight, icon);
+    TForm form;
+    EXPECT_FALSE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_RTLREADING);
+    setWindowSystemOpen(false);
+    EXPECT_EQ(applicationWindow(), nullptr);
+}
+
+} // namespace
+} // namespace rose::test

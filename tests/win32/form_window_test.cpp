@@ -1,0 +1,216 @@
+// The form as a window: its place and size, what it paints, the fonts it asks
+// for, the sizes its labels and field take, and closing it.
+#include "form_fixture.h"
+
+#include "core/platform/utf16.h"
+#include "toolkit/resources.h"
+#include "toolkit/win32/wic_decoder.h"
+
+#include <string>
+
+namespace rose::test {
+namespace {
+
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+LOGFONTW fontOf(HFONT font) {
+    LOGFONTW description{};
+    GetObjectW(font, sizeof description, &description);
+    return description;
+}
+
+SIZE textSize(HFONT font, const std::wstring &text, UINT flags) {
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    RECT rect{};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | flags);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return {rect.right, rect.bottom};
+}
+
+SIZE sizeOf(const RECT &rect) {
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+using FormWindow = Form1Window;
+
+TEST_F(FormWindow, ClientAreaAtItsDesignedSizeAndFrameCornerAtItsPlace) {
+    RECT client{};
+    GetClientRect(form->Handle(), &client);
+    EXPECT_EQ(client.right, 763);
+    EXPECT_EQ(client.bottom, 741);
+    wchar_t caption[16]{};
+    GetWindowTextW(form->Handle(), caption, 16);
+    EXPECT_EQ(std::wstring(caption), L"Z\u00e1hon");
+    const LONG style = GetWindowLongW(form->Handle(), GWL_STYLE);
+    EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+}
+
+TEST_F(FormWindow, PaintsMagentaTheLabelsInWhiteAndThePhotographClipped) {
+    paintNow();
+    EXPECT_EQ(pixel(2, 2), kMagenta);
+    EXPECT_EQ(pixel(760, 738), kMagenta);
+    // Some of Label1's letters are white.
+    const RECT title = form->Label1->BoundsRect();
+    int white = 0;
+    for (int x = title.left; x < title.right; x += 2) {
+        for (int y = title.top; y < title.bottom; y += 2)
+            white += pixel(x, y) == kWhite;
+    }
+    EXPECT_GT(white, 50);
+
+    // The photograph unscaled from (88, 320); its column 592 and row 328 never show.
+    const DecodedImage &picture = form->Image1->Picture();
+    ASSERT_EQ(picture.width, 600);
+    ASSERT_EQ(picture.height, 399);
+    auto expected = [&](int x, int y) {
+        const std::uint32_t bgr = picture.pixels[static_cast<std::size_t>(y * 600 + x)];
+        return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+    };
+    for (const auto &[x, y] : {std::pair{0, 0}, {591, 0}, {0, 327}, {591, 327}, {300, 150}})
+        EXPECT_EQ(pixel(88 + x, 320 + y), expected(x, y)) << x << "," << y;
+    EXPECT_EQ(pixel(88 + 592, 330), kMagenta);
+    EXPECT_EQ(pixel(100, 320 + 328), kMagenta);
+}
+
+TEST_F(FormWindow, FontsAskedAsTheLayoutRecordDescribesThem) {
+    struct Row {
+        HFONT font;
+        LONG height;
+    };
+    const HFONT button =
+        reinterpret_cast<HFONT>(SendMessageW(form->Button1->Handle(), WM_GETFONT, 0, 0));
+    for (const Row row : {Row{form->Label1->Font(), -64}, Row{form->Label2->Font(), -21},
+                          Row{form->Label4->Font(), -21}, Row{button, -21}}) {
+        const LOGFONTW font = fontOf(row.font);
+        EXPECT_EQ(font.lfHeight, row.height);
+        EXPECT_EQ(font.lfWidth, 0);
+        EXPECT_EQ(font.lfWeight, FW_NORMAL);
+        EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
+        EXPECT_EQ(font.lfCharSet, 238);
+        EXPECT_EQ(font.lfOutPrecision, OUT_DEFAULT_PRECIS);
+        EXPECT_EQ(font.lfClipPrecision, CLIP_DEFAULT_PRECIS);
+        EXPECT_EQ(font.lfQuality, DRAFT_QUALITY);
+        EXPECT_EQ(font.lfPitchAndFamily, VARIABLE_PITCH | FF_DONTCARE);
+        EXPECT_EQ(std::wstring(font.lfFaceName), L"Bank Gothic Lt AT");
+    }
+    EXPECT_EQ(form->Label1->FontColor(), kWhite);
+
+    // The field has the form's font: the message font's face and height.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    const LOGFONTW field =
+        fontOf(reinterpret_cast<HFONT>(SendMessageW(form->Edit1->Handle(), WM_GETFONT, 0, 0)));
+    EXPECT_EQ(std::wstring(field.lfFaceName), std::wstring(metrics.lfMessageFont.lfFaceName));
+    EXPECT_EQ(field.lfHeight, metrics.lfMessageFont.lfHeight);
+    EXPECT_EQ(field.lfCharSet, DEFAULT_CHARSET);
+    EXPECT_EQ(field.lfWeight, FW_NORMAL);
+}
+
+TEST_F(FormWindow, LabelsSizeToTheirCaptionPlusOnePixel) {
+    const SIZE title = textSize(form->Label1->Font(), L"Z\u00c1HON RU\u017d\u00cd", DT_LEFT);
+    const RECT label1 = form->Label1->BoundsRect();
+    EXPECT_EQ(label1.left, 168);
+    EXPECT_EQ(label1.top, 48);
+    EXPECT_EQ(sizeOf(label1).cx, title.cx + 1);
+    EXPECT_EQ(sizeOf(label1).cy, title.cy + 1);
+    EXPECT_EQ(sizeOf(form->Label4->BoundsRect()).cx, 1);
+    EXPECT_EQ(sizeOf(form->Label4->BoundsRect()).cy, 1);
+
+    // Tabs are expanded and "&" marks an accelerator, as the label draws them.
+    const std::wstring caption = L"a\tb&&c &d";
+    form->Label4->SetCaption(platform::utf16ToUtf8(caption));
+    const SIZE expanded = textSize(form->Label4->Font(), caption, DT_EXPANDTABS);
+    EXPECT_EQ(sizeOf(form->Label4->BoundsRect()).cx, expanded.cx + 1);
+    EXPECT_EQ(form->Label4->BoundsRect().left, 184);
+    EXPECT_EQ(form->Label4->BoundsRect().top, 664);
+    form->Label4->SetCaption("");
+    EXPECT_EQ(sizeOf(form->Label4->BoundsRect()).cx, 1);
+}
+
+TEST_F(FormWindow, AShorterResultLeavesNothingOfTheLongerOne) {
+    form->Label4->SetCaption("Strana z\u00e1honu ma d\u013a\u017eku2500000000000m.");
+    paintNow();
+    const RECT longer = form->Label4->BoundsRect();
+    form->Label4->SetCaption("x");
+    paintNow();
+    const RECT shorter = form->Label4->BoundsRect();
+    ASSERT_LT(shorter.right, longer.right);
+    int white = 0;
+    for (int x = shorter.right; x < longer.right; ++x) {
+        for (int y = longer.top; y < longer.bottom; ++y)
+            white += pixel(x, y) != kMagenta;
+    }
+    EXPECT_EQ(white, 0);
+}
+
+TEST_F(FormWindow, FieldHeightFollowsItsFont) {
+    HDC dc = GetDC(form->Edit1->Handle());
+    const HGDIOBJ previous = SelectObject(
+        dc, reinterpret_cast<HFONT>(SendMessageW(form->Edit1->Handle(), WM_GETFONT, 0, 0)));
+    SIZE fj{};
+    GetTextExtentPoint32W(dc, L"Fj", 2, &fj);
+    SelectObject(dc, previous);
+    ReleaseDC(form->Edit1->Handle(), dc);
+    RECT field{};
+    GetWindowRect(form->Edit1->Handle(), &field);
+    MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT *>(&field), 2);
+    EXPECT_EQ(field.left, 600);
+    EXPECT_EQ(field.top, 184);
+    EXPECT_EQ(field.right - field.left, 80);
+    EXPECT_EQ(field.bottom - field.top, fj.cy + 8);
+    EXPECT_TRUE(GetWindowLongW(form->Edit1->Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+}
+
+TEST_F(FormWindow, FieldTextInUtf8BothWays) {
+    form->Edit1->SetText("d\u013a\u017eka \u2026 10,5");
+    wchar_t text[32]{};
+    GetWindowTextW(form->Edit1->Handle(), text, 32);
+    EXPECT_EQ(std::wstring(text), L"d\u013a\u017eka \u2026 10,5");
+    EXPECT_EQ(form->Edit1->Text(), "d\u013a\u017eka \u2026 10,5");
+}
+
+TEST_F(FormWindow, ClosingTheMainFormAsksToTerminateAndKeepsTheWindow) {
+    SendMessageW(form->Handle(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(host.terminations, 1);
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+}
+
+TEST_F(FormWindow, ClosingAnotherFormHidesIt) {
+    host.main = nullptr;
+    SendMessageW(form->Handle(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(host.terminations, 0);
+    EXPECT_FALSE(IsWindowVisible(form->Handle()));
+}
+
+TEST_F(FormWindow, AnErrorInAHandlerIsReportedAndTheLoopGoesOn) {
+    form->Button1->SetOnClick([](TObject *) { throw std::runtime_error("from a handler"); });
+    SendMessageW(form->Button1->Handle(), BM_CLICK, 0, 0);
+    pump();
+    EXPECT_EQ(host.errors, 1);
+    EXPECT_EQ(host.lastSender, nullptr);
+}
+
+TEST(BuiltInResources, LayoutRecordAndPhotographByName) {
+    const auto record = builtInResource("forms", "TFORM1");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->front(), '{');
+    const auto photo = builtInResource("images", "roses.jpg");
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->size(), 131140u);
+    EXPECT_FALSE(builtInResource("forms", "TFORM2"));
+}
+
+TEST(JpegDecoder, DecodesThePhotographAndRefusesOtherBytes) {
+    const DecodedImage image = decodeJpeg(*builtInResource("images", "roses.jpg"));
+    EXPECT_EQ(image.width, 600);
+    EXPECT_EQ(image.height, 399);
+    EXPECT_EQ(image.pixels.size(), 600u * 399u);
+    EXPECT_THROW(decodeJpeg("not a JPEG file"), EInvalidGraphic);
+}
+
+} // namespace
+} // namespace rose::test

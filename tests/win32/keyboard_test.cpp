@@ -1,0 +1,198 @@
+// Keys and clicks through the system's input queue: focus moves, activation
+// of the button, and the field's selection.
+#include "form_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace rose::test {
+namespace {
+
+class Keyboard : public Form1Window {
+protected:
+    void SetUp() override {
+        Form1Window::SetUp();
+        form->Button1->SetOnClick([this](TObject *sender) {
+            ++clicks;
+            lastSender = sender;
+        });
+    }
+    HWND button() const { return form->Button1->Handle(); }
+    HWND field() const { return form->Edit1->Handle(); }
+    bool emphasised() const {
+        return (GetWindowLongW(button(), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON;
+    }
+    std::pair<DWORD, DWORD> selection() const {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(field(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        return {start, end};
+    }
+    void focusField() {
+        press(VK_TAB);
+        ASSERT_EQ(focus(), field());
+    }
+    // A left click at (x, y) of the form's client area.
+    void click(int x, int y) {
+        POINT at{x, y};
+        ClientToScreen(form->Handle(), &at);
+        SetCursorPos(at.x, at.y);
+        pump(30);
+        INPUT inputs[2]{};
+        inputs[0].type = inputs[1].type = INPUT_MOUSE;
+        inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(1, &inputs[0], sizeof(INPUT));
+        pump(60);
+        pressedSelection = selection();
+        SendInput(1, &inputs[1], sizeof(INPUT));
+        pump(60);
+    }
+
+    int clicks = 0;
+    TObject *lastSender = nullptr;
+    std::pair<DWORD, DWORD> pressedSelection;
+};
+
+TEST_F(Keyboard, FirstShowingFocusesTheButtonWithTheDefaultEmphasis) {
+    EXPECT_EQ(focus(), button());
+    EXPECT_TRUE(emphasised());
+    EXPECT_EQ(form->Edit1->Text(), "");
+}
+
+struct MoveRow {
+    const char *name;
+    WORD key;
+    bool shift;
+};
+
+class FocusMoves : public Keyboard, public testing::WithParamInterface<MoveRow> {};
+
+// With two controls every move lands on the other one, whichever the way.
+TEST_P(FocusMoves, FromTheButtonToTheField) {
+    const MoveRow row = GetParam();
+    if (row.shift)
+        press(row.key, {VK_SHIFT});
+    else
+        press(row.key);
+    EXPECT_EQ(focus(), field());
+    EXPECT_FALSE(emphasised());
+    EXPECT_EQ(clicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FocusMoves,
+    testing::Values(MoveRow{"Tab", VK_TAB, false}, MoveRow{"ShiftTab", VK_TAB, true},
+                    MoveRow{"Right", VK_RIGHT, false}, MoveRow{"Down", VK_DOWN, false},
+                    MoveRow{"Left", VK_LEFT, false}, MoveRow{"Up", VK_UP, false}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(Keyboard, TabAndShiftTabWrapBackToTheButton) {
+    focusField();
+    press(VK_TAB);
+    EXPECT_EQ(focus(), button());
+    EXPECT_TRUE(emphasised());
+    focusField();
+    press(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(focus(), button());
+}
+
+TEST_F(Keyboard, ArrowsInTheFieldMoveTheCaret) {
+    form->Edit1->SetText("123");
+    focusField();
+    for (const WORD key : std::initializer_list<WORD>{VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
+        press(key);
+        EXPECT_EQ(focus(), field()) << key;
+    }
+    press(VK_HOME);
+    press(VK_RIGHT);
+    EXPECT_EQ(selection(), std::make_pair(DWORD{1}, DWORD{1}));
+}
+
+struct ActivationRow {
+    const char *name;
+    WORD key;
+    std::vector<WORD> held;
+    int clicks;
+};
+
+class ButtonKeys : public Keyboard, public testing::WithParamInterface<ActivationRow> {};
+
+TEST_P(ButtonKeys, ActivateTheButtonOnceOrNotAtAll) {
+    const ActivationRow &row = GetParam();
+    INPUT inputs[8]{};
+    UINT count = 0;
+    for (WORD modifier : row.held)
+        inputs[count++] = keyInput(modifier, false);
+    inputs[count++] = keyInput(row.key, false);
+    inputs[count++] = keyInput(row.key, true);
+    for (WORD modifier : row.held)
+        inputs[count++] = keyInput(modifier, true);
+    SendInput(count, inputs, sizeof(INPUT));
+    pump(150);
+    EXPECT_EQ(clicks, row.clicks);
+    if (row.clicks) {
+        EXPECT_EQ(lastSender, form->Button1);
+    }
+    EXPECT_EQ(focus(), button());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys,
+                         testing::Values(ActivationRow{"Enter", VK_RETURN, {}, 1},
+                                         ActivationRow{"Space", VK_SPACE, {}, 1},
+                                         ActivationRow{"ShiftEnter", VK_RETURN, {VK_SHIFT}, 0},
+                                         ActivationRow{"CtrlEnter", VK_RETURN, {VK_CONTROL}, 0},
+                                         ActivationRow{"Escape", VK_ESCAPE, {}, 0}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(Keyboard, EnterInTheFieldRunsNothingAndSelectsItsText) {
+    focusField();
+    press('1');
+    press('2');
+    EXPECT_EQ(form->Edit1->Text(), "12");
+    EXPECT_EQ(selection(), std::make_pair(DWORD{2}, DWORD{2}));
+    press(VK_RETURN);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(selection(), std::make_pair(DWORD{0}, DWORD{2}));
+    EXPECT_EQ(focus(), field());
+}
+
+TEST_F(Keyboard, EnteringTheFieldByKeySelectsItsText) {
+    form->Edit1->SetText("10,5");
+    focusField();
+    EXPECT_EQ(selection(), std::make_pair(DWORD{0}, DWORD{4}));
+    press('7');
+    EXPECT_EQ(form->Edit1->Text(), "7");
+}
+
+TEST_F(Keyboard, CtrlASelectsAll) {
+    form->Edit1->SetText("abc");
+    focusField();
+    press(VK_END);
+    EXPECT_EQ(selection(), std::make_pair(DWORD{3}, DWORD{3}));
+    press('A', {VK_CONTROL});
+    EXPECT_EQ(selection(), std::make_pair(DWORD{0}, DWORD{3}));
+    EXPECT_EQ(form->Edit1->Text(), "abc");
+}
+
+TEST_F(Keyboard, ClickIntoTheFieldSelectsAllOnReleaseThenPlacesTheCaret) {
+    form->Edit1->SetText("12345");
+    click(600 + 5, 184 + 5);
+    EXPECT_EQ(focus(), field());
+    EXPECT_NE(pressedSelection, std::make_pair(DWORD{0}, DWORD{5}));
+    EXPECT_EQ(selection(), std::make_pair(DWORD{0}, DWORD{5}));
+    // Later clicks place the caret as usual (one that is not a double-click).
+    pump(static_cast<int>(GetDoubleClickTime()) + 100);
+    click(600 + 5, 184 + 5);
+    EXPECT_EQ(selection().first, selection().second);
+}
+
+TEST_F(Keyboard, ClickOnTheButtonActivatesItOnce) {
+    click(320 + 56, 272 + 20);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(lastSender, form->Button1);
+}
+
+} // namespace
+} // namespace rose::test

@@ -1,0 +1,106 @@
+#include "toolkit/win32/application_window.h"
+
+#include "core/platform/utf16.h"
+#include "toolkit/guarded.h"
+#include "toolkit/message_loop.h"
+
+namespace rose {
+namespace {
+
+HWND gApplicationWindow = nullptr;
+HICON gBigIcon = nullptr;
+HICON gSmallIcon = nullptr;
+TBiDiMode gDirection = bdLeftToRight;
+bool gWindowSystemOpen = false;
+
+constexpr wchar_t kApplicationClass[] = L"RoseBedApplication";
+
+LRESULT CALLBACK applicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) {
+        // A close request to the application window goes on to the main form.
+        guarded([] {
+            if (TFormHost *host = formHost())
+                host->requestTermination();
+        });
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HICON loadMainIcon(int metricX, int metricY) {
+    return static_cast<HICON>(LoadImageW(moduleInstance(), L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(metricX), GetSystemMetrics(metricY),
+                                         LR_DEFAULTCOLOR));
+}
+
+} // namespace
+
+TIcon::~TIcon() {
+    if (big)
+        DestroyIcon(static_cast<HICON>(big));
+    if (small)
+        DestroyIcon(static_cast<HICON>(small));
+    if (gBigIcon == big)
+        gBigIcon = nullptr;
+    if (gSmallIcon == small)
+        gSmallIcon = nullptr;
+}
+
+HINSTANCE moduleInstance() {
+    return GetModuleHandleW(nullptr);
+}
+
+HWND applicationWindow() {
+    return gApplicationWindow;
+}
+
+DWORD formExtendedStyle() {
+    return gDirection == bdRightToLeft ? WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR : 0;
+}
+
+void applyApplicationIcon(HWND window) {
+    if (gBigIcon)
+        SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(gBigIcon));
+    if (gSmallIcon)
+        SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(gSmallIcon));
+}
+
+void setWindowSystemOpen(bool open) {
+    gWindowSystemOpen = open;
+    if (!open && gApplicationWindow) {
+        DestroyWindow(gApplicationWindow);
+        gApplicationWindow = nullptr;
+    }
+}
+
+bool windowSystemReady() {
+    return gWindowSystemOpen;
+}
+
+void initializeApplicationWindow(const std::string &title, TBiDiMode direction, TIcon &icon) {
+    gDirection = direction;
+    if (!icon.big)
+        icon.big = loadMainIcon(SM_CXICON, SM_CYICON);
+    if (!icon.small)
+        icon.small = loadMainIcon(SM_CXSMICON, SM_CYSMICON);
+    gBigIcon = static_cast<HICON>(icon.big);
+    gSmallIcon = static_cast<HICON>(icon.small);
+    if (gApplicationWindow)
+        return;
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = applicationProc;
+    windowClass.hInstance = moduleInstance();
+    windowClass.hIcon = gBigIcon;
+    windowClass.hIconSm = gSmallIcon;
+    windowClass.lpszClassName = kApplicationClass;
+    RegisterClassExW(&windowClass);
+    // Never shown: the main form keeps its own task-bar entry, which on an X
+    // desktop can only carry the window's caption.
+    gApplicationWindow = CreateWindowExW(0, kApplicationClass, platform::utf8ToUtf16(title).c_str(),
+                                         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
+                                         0, 0, nullptr, nullptr, moduleInstance(), nullptr);
+    applyApplicationIcon(gApplicationWindow);
+}
+
+} // namespace rose

@@ -1,0 +1,111 @@
+#include "toolkit/error_prompt.h"
+
+#include "core/platform/utf16.h"
+#include "toolkit/host.h"
+#include "toolkit/win32/application_window.h"
+#include "toolkit/win32/prompt_text.h"
+#include "toolkit/win32/tform.h"
+#include "toolkit/win32/tscreen.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace rose {
+namespace {
+
+// Keeps what the dialog takes away (enabled forms, active window, focus) and gives it back.
+class ModalState {
+public:
+    ModalState() : active_(GetActiveWindow()), focus_(GetFocus()) {
+        for (TForm *form : TScreen::instance().forms()) {
+            if (IsWindowEnabled(form->Handle())) {
+                disabled_.push_back(form->Handle());
+                EnableWindow(form->Handle(), FALSE);
+            }
+        }
+    }
+    ~ModalState() {
+        for (const HWND form : disabled_) {
+            if (IsWindow(form))
+                EnableWindow(form, TRUE);
+        }
+        if (active_ && IsWindow(active_))
+            SetActiveWindow(active_);
+        if (focus_ && IsWindow(focus_))
+            SetFocus(focus_);
+    }
+    ModalState(const ModalState &) = delete;
+    ModalState &operator=(const ModalState &) = delete;
+
+private:
+    std::vector<HWND> disabled_;
+    HWND active_;
+    HWND focus_;
+};
+
+// The window the dialog belongs to: the active form, else the main form, else
+// the application window.
+HWND ownerWindow() {
+    if (TForm *active = TScreen::instance().activeForm())
+        return active->Handle();
+    if (TFormHost *host = formHost()) {
+        if (auto *main = dynamic_cast<TForm *>(host->mainForm()))
+            return main->Handle();
+    }
+    return applicationWindow();
+}
+
+using TaskDialogIndirectFunction = HRESULT(WINAPI *)(const TASKDIALOGCONFIG *, int *, int *,
+                                                     BOOL *);
+
+// The system's task dialog, where the common controls in use have it.
+TaskDialogIndirectFunction taskDialogIndirect() {
+    const HMODULE controls = GetModuleHandleW(L"comctl32.dll");
+    if (!controls)
+        return nullptr;
+    return reinterpret_cast<TaskDialogIndirectFunction>(
+        reinterpret_cast<void (*)()>(GetProcAddress(controls, "TaskDialogIndirect")));
+}
+
+} // namespace
+
+PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
+                         const std::string &title) {
+    // Whatever the message holds, the dialog stays on the screen with both
+    // sentences and both buttons.
+    std::wstring text =
+        shortenPromptMessage(platform::utf8ToUtf16(message)) + platform::utf8ToUtf16(rest);
+    std::ranges::replace(text, L'\r', L'\n');
+    const std::wstring caption = platform::utf8ToUtf16(title);
+    const HWND owner = ownerWindow();
+    const ModalState modal;
+
+    int button = 0;
+    if (const TaskDialogIndirectFunction show = taskDialogIndirect()) {
+        TASKDIALOGCONFIG config{};
+        config.cbSize = sizeof config;
+        config.hwndParent = owner;
+        // Centred on the screen, not on the owner.
+        config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+        config.dwCommonButtons = TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON;
+        config.pszWindowTitle = caption.c_str();
+        config.pszMainIcon = TD_ERROR_ICON;
+        config.pszContent = text.c_str();
+        config.nDefaultButton = IDOK;
+        if (SUCCEEDED(show(&config, &button, nullptr, nullptr)))
+            return button == IDOK ? PromptAnswer::OK : PromptAnswer::Cancel;
+    }
+    button = MessageBoxW(owner, text.c_str(), caption.c_str(),
+                         MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1);
+    return button == IDOK ? PromptAnswer::OK : PromptAnswer::Cancel;
+}
+
+void errorBox(const std::string &text) {
+    MessageBoxW(nullptr, platform::utf8ToUtf16(text).c_str(), L"Error", MB_OK | MB_ICONERROR);
+}
+
+} // namespace rose

@@ -1,0 +1,42 @@
+// Fonts asked of the platform's font service exactly as a layout record
+// describes them; a missing face is substituted by the font matcher.
+#pragma once
+
+#include "toolkit/component_interfaces.h"
+
+#include <windows.h>
+
+namespace rose {
+
+// The font of `request`: its face, height (negative: character height),
+// natural width, normal weight, no italic, underline or strike-out, its
+// character set, default precisions, its quality and pitch, no family.
+HFONT createFont(const FontRequest &request);
+
+// The form's own font: face and height of the message font of the
+// non-client metrics, the default character set.
+HFONT createFormFont();
+
+// The extent of `text` in `font` as DrawTextW measures it: one line per
+// line break, tabs expanded, "&" marking an accelerator.
+SIZE measureText(HFONT font, const std::wstring &text);
+
+// A font handle that is deleted with its owner.
+class FontHandle {
+public:
+    FontHandle() = default;
+    ~FontHandle() { reset(nullptr); }
+    FontHandle(const FontHandle &) = delete;
+    FontHandle &operator=(const FontHandle &) = delete;
+    void reset(HFONT font) {
+        if (font_)
+            DeleteObject(font_);
+        font_ = font;
+    }
+    HFONT get() const { return font_; }
+
+private:
+    HFONT font_ = nullptr;
+};
+
+} // namespace rose

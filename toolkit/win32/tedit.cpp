@@ -1,0 +1,100 @@
+#include "toolkit/win32/tedit.h"
+
+#include "core/platform/utf16.h"
+#include "toolkit/win32/tform.h"
+
+#include <vector>
+
+namespace rose {
+
+TEdit::TEdit(TForm &form) : form_(form) {
+    createHandle(form.Handle(), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.formFont()), FALSE);
+}
+
+int TEdit::autoHeight() const {
+    HDC dc = GetDC(Handle());
+    const HGDIOBJ previous = SelectObject(dc, form_.formFont());
+    SIZE size{};
+    GetTextExtentPoint32W(dc, L"Fj", 2, &size);
+    SelectObject(dc, previous);
+    ReleaseDC(Handle(), dc);
+    return size.cy + 8;
+}
+
+void TEdit::SetBounds(const Bounds &bounds) {
+    MoveWindow(Handle(), bounds.left, bounds.top, bounds.width, autoHeight(), TRUE);
+}
+
+std::string TEdit::Text() const {
+    const int length = GetWindowTextLengthW(Handle());
+    std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
+    const int copied = GetWindowTextW(Handle(), buffer.data(), length + 1);
+    return platform::utf16ToUtf8(
+        std::wstring_view(buffer.data(), static_cast<std::size_t>(copied)));
+}
+
+void TEdit::SetText(const std::string &text) {
+    SetWindowTextW(Handle(), platform::utf8ToUtf16(text).c_str());
+}
+
+void TEdit::SelectAll() {
+    SendMessageW(Handle(), EM_SETSEL, 0, -1);
+}
+
+LRESULT TEdit::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        if (GetFocus() != Handle()) {
+            // The press places the caret; the whole text is selected on release.
+            enteringByClick_ = true;
+            const LRESULT result = native(message, wParam, lParam);
+            enteringByClick_ = false;
+            selectOnRelease_ = GetFocus() == Handle();
+            return result;
+        }
+        break;
+    case WM_LBUTTONUP: {
+        const LRESULT result = native(message, wParam, lParam);
+        if (selectOnRelease_) {
+            selectOnRelease_ = false;
+            SelectAll();
+        }
+        return result;
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = native(message, wParam, lParam);
+        // Entered from another control of the form by the keyboard; a focus
+        // given back after activation or a dialog keeps the selection.
+        const auto previous = reinterpret_cast<HWND>(wParam);
+        if (!enteringByClick_ && previous && GetParent(previous) == form_.Handle())
+            SelectAll();
+        return result;
+    }
+    case WM_KILLFOCUS:
+        selectOnRelease_ = false;
+        break;
+    case WM_KEYDOWN:
+        if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+            SelectAll();
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == 1) // Ctrl+A, handled as a key.
+            return 0;
+        break;
+    case WM_KEYUP:
+        if (wParam == VK_RETURN) {
+            const LRESULT result = native(message, wParam, lParam);
+            SelectAll();
+            return result;
+        }
+        break;
+    default:
+        break;
+    }
+    return native(message, wParam, lParam);
+}
+
+} // namespace rose

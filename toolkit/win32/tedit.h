@@ -1,0 +1,40 @@
+// The native one-line text field. Its whole text is selected when it is
+// entered from the keyboard, when the click that entered it is released, and
+// when Enter is released in it; Ctrl+A selects all. The selection shows only
+// while it has the focus (the native field's own way).
+#pragma once
+
+#include "toolkit/component_interfaces.h"
+#include "toolkit/win32/twincontrol.h"
+
+namespace rose {
+
+class TForm;
+
+class TEdit : public TWinControl, public IEdit {
+public:
+    explicit TEdit(TForm &form);
+
+    // The height follows the font: the height of "Fj" plus 8 pixels.
+    int autoHeight() const;
+    bool WantsArrows() const override { return true; }
+
+    void SetName(const std::string &name) override { name_ = name; }
+    void SetBounds(const Bounds &bounds) override;
+    std::string Text() const override;
+    void SetText(const std::string &text) override;
+    void SetAccessibleName(const std::string &name) override { accessibleName_ = name; }
+    void SelectAll();
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    TForm &form_;
+    std::string name_;
+    std::string accessibleName_;
+    bool enteringByClick_ = false;
+    bool selectOnRelease_ = false;
+};
+
+} // namespace rose

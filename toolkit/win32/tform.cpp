@@ -1,0 +1,312 @@
+#include "toolkit/win32/tform.h"
+
+#include "core/exceptions.h"
+#include "core/platform/utf16.h"
+#include "toolkit/guarded.h"
+#include "toolkit/win32/application_window.h"
+#include "toolkit/win32/tbutton.h"
+#include "toolkit/win32/tedit.h"
+#include "toolkit/win32/timage.h"
+#include "toolkit/win32/tlabel.h"
+#include "toolkit/win32/tscreen.h"
+
+#include <algorithm>
+
+namespace rose {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"RoseBedForm";
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+void registerFormClass() {
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.style = CS_DBLCLKS;
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = moduleInstance();
+        windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = kFormClass;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    if (!registered)
+        throw Exception("The form's window class could not be registered");
+}
+
+bool focusable(HWND window) {
+    return IsWindowEnabled(window) && IsWindowVisible(window);
+}
+
+} // namespace
+
+TForm::TForm() {
+    registerFormClass();
+    font_.reset(createFormFont());
+    handle_ = CreateWindowExW(formExtendedStyle(), kFormClass, L"", kFormStyle, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                              moduleInstance(), nullptr);
+    if (!handle_)
+        throw Exception("Error creating window");
+    // Messages reach handle() from here on.
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
+    applyApplicationIcon(handle_);
+    TScreen::instance().addForm(this);
+}
+
+TForm::~TForm() {
+    TScreen::instance().removeForm(this);
+    SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
+    while (!components_.empty())
+        components_.pop_back();
+    DestroyWindow(handle_);
+    if (brush_)
+        DeleteObject(brush_);
+}
+
+LRESULT CALLBACK TForm::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto *form = reinterpret_cast<TForm *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form)
+        return DefWindowProcW(window, message, wParam, lParam);
+    // No error of ours unwinds through the system's frames.
+    LRESULT result = 0;
+    guarded([&] { result = form->handle(message, wParam, lParam); });
+    return result;
+}
+
+LRESULT TForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ERASEBKGND:
+        if (brush_) {
+            RECT client;
+            GetClientRect(handle_, &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, brush_);
+            return 1;
+        }
+        break;
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_COMMAND: {
+        const auto sender = reinterpret_cast<HWND>(lParam);
+        for (TWinControl *control : windowed_) {
+            if (control->Handle() == sender) {
+                control->notified(HIWORD(wParam));
+                return 0;
+            }
+        }
+        break;
+    }
+    case WM_CLOSE: {
+        // The window stays until shutdown destroys it: closing the main form
+        // ends the application, closing any other form hides it.
+        TFormHost *host = formHost();
+        if (host && host->mainForm() == this)
+            host->requestTermination();
+        else
+            ShowWindow(handle_, SW_HIDE);
+        return 0;
+    }
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus && GetParent(focus) == handle_)
+                lastFocus_ = focus;
+        } else if (!HIWORD(wParam)) {
+            restoreFocus();
+        }
+        return 0;
+    case WM_SETFOCUS:
+        restoreFocus();
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void TForm::paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(handle_, &ps);
+    for (TObject *component : painted_) {
+        RECT bounds{};
+        RECT overlap{};
+        auto *label = dynamic_cast<TLabel *>(component);
+        auto *image = dynamic_cast<TImage *>(component);
+        bounds = label ? label->BoundsRect() : image->BoundsRect();
+        if (!IntersectRect(&overlap, &bounds, &ps.rcPaint))
+            continue;
+        if (label)
+            label->Paint(dc);
+        else
+            image->Paint(dc);
+    }
+    EndPaint(handle_, &ps);
+}
+
+void TForm::invalidate(const RECT &rect) {
+    InvalidateRect(handle_, &rect, TRUE);
+}
+
+void TForm::SetCaption(const std::string &caption) {
+    SetWindowTextW(handle_, platform::utf8ToUtf16(caption).c_str());
+}
+
+void TForm::SetColor(Rgb color) {
+    color_ = color;
+    if (brush_)
+        DeleteObject(brush_);
+    brush_ = CreateSolidBrush(RGB(color.red, color.green, color.blue));
+    InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void TForm::SetDesignedPlace(int left, int top, int clientWidth, int clientHeight) {
+    // The frame and title bar are added outside the client area.
+    RECT outer{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&outer, kFormStyle, FALSE, formExtendedStyle());
+    SetWindowPos(handle_, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+ILabel *TForm::NewLabel() {
+    auto label = std::make_unique<TLabel>(*this);
+    TLabel *result = label.get();
+    painted_.push_back(result);
+    components_.push_back(std::move(label));
+    return result;
+}
+
+IImage *TForm::NewImage() {
+    auto image = std::make_unique<TImage>(*this);
+    TImage *result = image.get();
+    painted_.push_back(result);
+    components_.push_back(std::move(image));
+    return result;
+}
+
+IEdit *TForm::NewEdit() {
+    auto edit = std::make_unique<TEdit>(*this);
+    TEdit *result = edit.get();
+    windowed_.push_back(result);
+    components_.push_back(std::move(edit));
+    return result;
+}
+
+IButton *TForm::NewButton() {
+    auto button = std::make_unique<TButton>(*this);
+    TButton *result = button.get();
+    windowed_.push_back(result);
+    components_.push_back(std::move(button));
+    return result;
+}
+
+void TForm::SetTabOrder(const std::vector<IControl *> &controls) {
+    tabOrder_.clear();
+    HWND previous = HWND_TOP;
+    for (IControl *control : controls) {
+        auto *windowed = dynamic_cast<TWinControl *>(control);
+        if (!windowed)
+            continue;
+        tabOrder_.push_back(windowed);
+        // The window order follows the tab order, as the native dialog keys expect.
+        SetWindowPos(windowed->Handle(), previous, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = windowed->Handle();
+    }
+}
+
+TWinControl *TForm::FocusedControl() const {
+    const HWND focus = GetFocus();
+    for (TWinControl *control : windowed_) {
+        if (control->Handle() == focus)
+            return control;
+    }
+    return nullptr;
+}
+
+void TForm::SelectNext(bool forward, bool tabStopsOnly) {
+    std::vector<TWinControl *> candidates;
+    for (TWinControl *control : tabOrder_) {
+        const HWND window = control->Handle();
+        const bool tabStop = (GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) != 0;
+        if (focusable(window) && (tabStop || !tabStopsOnly))
+            candidates.push_back(control);
+    }
+    if (candidates.empty())
+        return;
+    const auto current = std::ranges::find(candidates, FocusedControl());
+    std::size_t next = 0;
+    if (current == candidates.end()) {
+        next = forward ? 0 : candidates.size() - 1;
+    } else {
+        const auto at = static_cast<std::size_t>(current - candidates.begin());
+        next = forward ? (at + 1) % candidates.size()
+                       : (at + candidates.size() - 1) % candidates.size();
+    }
+    SetFocus(candidates[next]->Handle());
+}
+
+bool TForm::DialogKey(HWND target, WPARAM key) {
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    TWinControl *focused = nullptr;
+    for (TWinControl *candidate : windowed_) {
+        if (candidate->Handle() == target)
+            focused = candidate;
+    }
+    switch (key) {
+    case VK_TAB:
+        if (control || alt)
+            return false;
+        SelectNext(!shift, true);
+        return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (focused && focused->WantsArrows())
+            return false;
+        SelectNext(key == VK_RIGHT || key == VK_DOWN, false);
+        return true;
+    case VK_RETURN:
+        if (auto *button = dynamic_cast<TButton *>(focused); button && !shift && !control && !alt) {
+            button->Click();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TForm::focusFirst() {
+    for (TWinControl *control : tabOrder_) {
+        const HWND window = control->Handle();
+        if (focusable(window) && (GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP)) {
+            SetFocus(window);
+            return;
+        }
+    }
+}
+
+void TForm::restoreFocus() {
+    if (lastFocus_ && IsWindow(lastFocus_) && focusable(lastFocus_))
+        SetFocus(lastFocus_);
+    else
+        focusFirst();
+}
+
+void TForm::ShowAndActivate() {
+    ShowWindow(handle_, SW_SHOWNORMAL);
+    SetForegroundWindow(handle_);
+    BringWindowToTop(handle_);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        // The first showing gives the focus to the first control in tab order.
+        focusFirst();
+    }
+}
+
+} // namespace rose

@@ -1,0 +1,70 @@
+#include "toolkit/win32/tlabel.h"
+
+#include "core/platform/utf16.h"
+#include "toolkit/win32/tform.h"
+
+namespace rose {
+namespace {
+constexpr UINT kTextFlags = DT_LEFT | DT_TOP | DT_EXPANDTABS;
+}
+
+TLabel::TLabel(TForm &form) : form_(form) {}
+
+HFONT TLabel::Font() const {
+    return font_.get() ? font_.get() : form_.formFont();
+}
+
+RECT TLabel::BoundsRect() const {
+    return {left_, top_, left_ + size_.cx, top_ + size_.cy};
+}
+
+void TLabel::SetBounds(const Bounds &bounds) {
+    // The label measures its own size; only its corner comes from outside.
+    const RECT old = BoundsRect();
+    left_ = bounds.left;
+    top_ = bounds.top;
+    form_.invalidate(old);
+    form_.invalidate(BoundsRect());
+}
+
+void TLabel::SetCaption(const std::string &caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    text_ = platform::utf8ToUtf16(caption);
+    autoSize();
+}
+
+void TLabel::SetFont(const FontRequest &request) {
+    font_.reset(createFont(request));
+    color_ = RGB(request.color.red, request.color.green, request.color.blue);
+    autoSize();
+}
+
+void TLabel::autoSize() {
+    // The old area is repainted too, so nothing of a longer caption is left.
+    const RECT old = BoundsRect();
+    if (text_.empty()) {
+        size_ = {1, 1};
+    } else {
+        const SIZE text = measureText(Font(), text_);
+        size_ = {text.cx + 1, text.cy + 1};
+    }
+    form_.invalidate(old);
+    form_.invalidate(BoundsRect());
+}
+
+void TLabel::Paint(HDC dc) const {
+    if (text_.empty())
+        return;
+    RECT rect = BoundsRect();
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+    SelectObject(dc, Font());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, color_);
+    DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &rect, kTextFlags);
+    RestoreDC(dc, saved);
+}
+
+} // namespace rose

@@ -1,0 +1,46 @@
+// Static text drawn by its form: transparent, left-aligned from its top-left
+// corner, sized to its caption plus one pixel each way (1 x 1 when empty).
+#pragma once
+
+#include "toolkit/component_interfaces.h"
+#include "toolkit/win32/fonts.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace rose {
+
+class TForm;
+
+class TLabel : public TObject, public ILabel {
+public:
+    explicit TLabel(TForm &form);
+
+    void SetName(const std::string &name) override { name_ = name; }
+    void SetBounds(const Bounds &bounds) override;
+    std::string Caption() const override { return caption_; }
+    void SetCaption(const std::string &caption) override;
+    void SetFont(const FontRequest &font) override;
+
+    // The label's rectangle in the form's client area.
+    RECT BoundsRect() const;
+    COLORREF FontColor() const { return color_; }
+    HFONT Font() const;
+    // Draws the caption, clipped to the label.
+    void Paint(HDC dc) const;
+
+private:
+    void autoSize();
+    TForm &form_;
+    std::string name_;
+    std::string caption_;
+    std::wstring text_;
+    FontHandle font_;
+    COLORREF color_ = RGB(0, 0, 0);
+    int left_ = 0;
+    int top_ = 0;
+    SIZE size_{1, 1};
+};
+
+} // namespace rose
