@@ -24,15 +24,16 @@ for point in "5 5" "757 5" "5 735" "757 735" "100 150" "20 300" "700 400" "300 6
 done
 
 # The captions: white text in each label's rectangle (Label1 to Label3), and the
-# labels are transparent: the rest of each rectangle is the magenta ground.
+# labels are transparent: most of each rectangle is the magenta ground, and
+# besides the letters' smoothed edges nothing else is there.
 for label in "Label1 446x68+168+48 1000" "Label2 560x23+32+184 300" "Label3 326x23+216+240 300"; do
     read -r name region least <<<"$label"
-    white=$(count_colour "$shot" "#FFFFFF" "$region")
-    [ "$white" -gt "$least" ] || fail "$name has $white white pixels"
     read -r rw rh <<<"$(echo "${region%%+*}" | tr x ' ')"
-    other=$(($(count_colour "$shot" "#FF00FF" "$region") + white))
-    # Smoothed letters have edges of mixed colours; nothing else is there.
-    [ "$other" -gt $((rw * rh * 8 / 10)) ] || fail "$name is not drawn on the ground ($other of $((rw * rh)))"
+    white=$(count_colour "$shot" "#FFFFFF" "$region")
+    magenta=$(count_colour "$shot" "#FF00FF" "$region")
+    [ "$white" -gt "$least" ] || fail "$name has $white white pixels"
+    [ "$magenta" -gt $((rw * rh * 6 / 10)) ] || fail "$name hides the ground ($magenta magenta of $((rw * rh)))"
+    [ $((magenta + white)) -gt $((rw * rh * 8 / 10)) ] || fail "$name is not white on the ground"
 done
 
 # The photograph: its top-left 592x328 pixels, unscaled, at (88,320).
