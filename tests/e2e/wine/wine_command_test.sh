@@ -64,7 +64,9 @@ shoot_result "$E2E_OUT/result-after-error.png"
 xdotool key alt+F4
 expect_exit 0
 grep -q 'TApplication.HandleException "abc" is an invalid float' "$log" || fail "log lacks the report: $(cat "$log")"
-grep -A1 '^  Stack trace:' "$log" | tail -n +2 | grep -q . || fail "log lacks the stack trace: $(cat "$log")"
+# The report's stack trace: its frames follow, indented, the first in our program.
+grep -A1 '^  Stack trace:' "$log" | tail -n +2 | grep -q '^  .*rose-bed\.exe' ||
+    fail "log lacks the stack trace: $(cat "$log")"
 
 # --- A fresh window shows the short result exactly as the one that replaced the long.
 open_window
