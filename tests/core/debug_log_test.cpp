@@ -89,6 +89,17 @@ TEST_F(DebugLogFile, RelativeNameIsResolvedToAFullPath) {
     EXPECT_EQ(read(dir_ / "relative.log"), "line\n");
 }
 
+TEST_F(DebugLogFile, RelativeNameIsRememberedAsAFullPath) {
+    fs::create_directories(dir_ / "taken");
+    const fs::path old = fs::current_path();
+    fs::current_path(dir_);
+    rose::DebugLog log;
+    log.setFileName("taken");
+    log.writeLine("dropped");
+    fs::current_path(old);
+    EXPECT_EQ(log.openFailure(), (dir_ / "taken").string());
+}
+
 TEST_F(DebugLogFile, MissingFolderDropsLinesSilently) {
     rose::DebugLog log;
     log.setFileName((dir_ / "missing" / "rose.log").string());

@@ -128,6 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
                     LogRow{"FolderByItsName", "Škola\\taken", "Škola\\taken", false, true}),
     [](const testing::TestParamInfo<LogRow> &row) { return std::string(row.param.name); });
 
+// A relative name is taken from the current folder, "." and ".." resolved.
+TEST(WindowsLogFileName, RelativeToTheCurrentFolder) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("rose-rel-" + std::to_string(GetCurrentProcessId()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / pathFromUtf8("\u0160kola") / "taken");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    DebugLog log;
+    log.setFileName("x\\..\\\u0160kola\\.\\taken");
+    log.writeLine("line");
+    fs::current_path(before);
+    EXPECT_EQ(log.openFailure(), utf8(dir) + "\\\u0160kola\\taken");
+    fs::remove_all(dir);
+}
+
 TEST(WindowsFloatingPoint, ControlWordAfterSetting) {
     _controlfp_s(nullptr, _RC_UP | _DN_FLUSH, _MCW_RC | _MCW_DN);
     platform::setFloatingPointControl();

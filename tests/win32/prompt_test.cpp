@@ -47,6 +47,7 @@ std::vector<Child> childrenOf(HWND dialog) {
 struct Seen {
     bool found = false;
     bool formEnabled = true;
+    RECT rect{};
     std::vector<Child> children;
     HWND owner = nullptr;
 };
@@ -71,6 +72,7 @@ public:
             seen.formEnabled = IsWindowEnabled(form);
             seen.children = childrenOf(dialog);
             seen.owner = GetWindow(dialog, GW_OWNER);
+            GetWindowRect(dialog, &seen.rect);
             switch (act) {
             case Act::Ok:
                 PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -115,13 +117,21 @@ const Child *childWithText(const std::vector<Child> &children, const std::wstrin
     return nullptr;
 }
 
+// In the middle of the screen, not of its owner, by its final size.
+void expectCentredOnTheScreen(const RECT &dialog) {
+    EXPECT_NEAR((dialog.left + dialog.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((dialog.top + dialog.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+}
+
 class ErrorPrompt : public Form1Window {};
 
 TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
+    // A second (hidden) form, which the dialog does not belong to, is disabled too.
+    TForm other;
     press(VK_TAB);
     const HWND focused = focus();
     ASSERT_EQ(focused, form->Edit1->Handle());
-    Watcher watcher(form->Handle(), Act::Ok);
+    Watcher watcher(other.Handle(), Act::Ok);
     const PromptAnswer answer =
         errorPrompt("\"abc\" is an invalid float.", "\r\rPress OK to ignore.\rPress Cancel.",
                     "rose-bed prompt test");
@@ -131,6 +141,7 @@ TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
     ASSERT_TRUE(seen.found) << "no dialog titled as asked";
     EXPECT_FALSE(seen.formEnabled);
     EXPECT_EQ(seen.owner, form->Handle());
+    expectCentredOnTheScreen(seen.rect);
     // Each carriage return starts a line.
     EXPECT_TRUE(childWithText(
         seen.children, L"\"abc\" is an invalid float.\n\nPress OK to ignore.\nPress Cancel."))
@@ -144,6 +155,7 @@ TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
     // Everything is given back.
     pump(100);
     EXPECT_TRUE(IsWindowEnabled(form->Handle()));
+    EXPECT_TRUE(IsWindowEnabled(other.Handle()));
     EXPECT_EQ(GetActiveWindow(), form->Handle());
     EXPECT_EQ(focus(), focused);
 }
@@ -162,6 +174,8 @@ TEST_P(PromptAnswers, MapBackToOkOrCancel) {
     watcher.join();
     ASSERT_TRUE(watcher.seen.found);
     EXPECT_EQ(answer, GetParam().answer);
+    // Every dialog, not only the first of the process.
+    expectCentredOnTheScreen(watcher.seen.rect);
     EXPECT_TRUE(IsWindowEnabled(form->Handle()));
 }
 
@@ -203,22 +217,29 @@ TEST(PromptText, ManyLinesKeepTheFirstLinesAndTheLast) {
     EXPECT_TRUE(shown.ends_with(L"\u2026\nend"));
 }
 
+// Every surrogate of `shown` is one half of a whole pair.
+void expectWholePairs(const std::wstring &shown) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const wchar_t c = shown[i];
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            EXPECT_TRUE(i + 1 < shown.size() && shown[i + 1] >= 0xDC00 && shown[i + 1] <= 0xDFFF);
+        }
+        if (c >= 0xDC00 && c <= 0xDFFF) {
+            EXPECT_TRUE(i > 0 && shown[i - 1] >= 0xD800 && shown[i - 1] <= 0xDBFF);
+        }
+    }
+}
+
 TEST(PromptText, NeverCutsASurrogatePair) {
     // U+1F339, a rose, is two UTF-16 units: no cut may fall between them.
+    // Letters before and after the roses put both ends' cuts on either unit.
     for (const std::size_t offset : {0u, 1u}) {
-        std::wstring message(offset, L'a');
-        while (message.size() < 5000)
-            message += L"\U0001F339";
-        const std::wstring shown = shortenPromptMessage(message);
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const wchar_t c = shown[i];
-            if (c >= 0xD800 && c <= 0xDBFF) {
-                EXPECT_TRUE(i + 1 < shown.size() && shown[i + 1] >= 0xDC00 &&
-                            shown[i + 1] <= 0xDFFF);
-            }
-            if (c >= 0xDC00 && c <= 0xDFFF) {
-                EXPECT_TRUE(i > 0 && shown[i - 1] >= 0xD800 && shown[i - 1] <= 0xDBFF);
-            }
+        for (const wchar_t *end : {L"", L"b"}) {
+            std::wstring message(offset, L'a');
+            while (message.size() < 5000)
+                message += L"\U0001F339";
+            message += end;
+            expectWholePairs(shortenPromptMessage(message));
         }
     }
 }

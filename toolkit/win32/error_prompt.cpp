@@ -59,6 +59,30 @@ HWND ownerWindow() {
     return applicationWindow();
 }
 
+// Puts `dialog` in the middle of the screen it is on, by its final size.
+void centreOnScreen(HWND dialog) {
+    RECT box{};
+    GetWindowRect(dialog, &box);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        return;
+    const RECT &screen = monitor.rcMonitor;
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    SetWindowPos(dialog, nullptr, screen.left + (screen.right - screen.left - width) / 2,
+                 screen.top + (screen.bottom - screen.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Some hosts of the task dialog (wine) place it at its owner: it goes to the
+// middle of the screen once it has its final size.
+HRESULT CALLBACK taskDialogEvent(HWND dialog, UINT notification, WPARAM, LPARAM, LONG_PTR) {
+    if (notification == TDN_CREATED)
+        centreOnScreen(dialog);
+    return S_OK;
+}
+
 using TaskDialogIndirectFunction = HRESULT(WINAPI *)(const TASKDIALOGCONFIG *, int *, int *,
                                                      BOOL *);
 
@@ -96,6 +120,7 @@ PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
         config.pszMainIcon = TD_ERROR_ICON;
         config.pszContent = text.c_str();
         config.nDefaultButton = IDOK;
+        config.pfCallback = taskDialogEvent;
         if (SUCCEEDED(show(&config, &button, nullptr, nullptr)))
             return button == IDOK ? PromptAnswer::OK : PromptAnswer::Cancel;
     }
