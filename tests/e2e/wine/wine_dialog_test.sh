@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The error dialog under wine: its title, its text read off the screen, OK on
+# the left and Cancel on the right, Enter for OK (the window goes on as it
+# was), Escape and Cancel ending the program with 0; without the layout record
+# the start-up error ends it with 217 after OK.
+# shellcheck source=wine_lib.sh
+source "$(dirname "$0")/wine_lib.sh"
+: "${ROSE_NO_LAYOUT_EXE:?ROSE_NO_LAYOUT_EXE must name the program built without its layout record}"
+start_display
+
+# The dialog's text lines as read by OCR from its screenshot $1, one per line
+# as "TOP TEXT" (TOP: the line's top edge in the enlarged picture).
+read_lines() {
+    convert "$1" -resize 300% -colorspace gray "$E2E_OUT/ocr.png"
+    tesseract "$E2E_OUT/ocr.png" "$E2E_OUT/ocr" --psm 6 tsv >/dev/null 2>&1 || fail "tesseract could not read $1"
+    python3 - "$E2E_OUT/ocr.tsv" <<'PY'
+import csv, sys
+lines = {}
+for row in csv.DictReader(open(sys.argv[1], encoding='utf-8'), delimiter='\t', quoting=csv.QUOTE_NONE):
+    if row['level'] == '5' and row['text'].strip():
+        lines.setdefault((row['block_num'], row['par_num'], row['line_num']), []).append(row)
+for words in sorted(lines.values(), key=lambda ws: int(ws[0]['top'])):
+    text = ' '.join(w['text'] for w in words).replace('\u201c', '"').replace('\u201d', '"')
+    print(min(int(w['top']) for w in words), text)
+PY
+}
+
+# Checks that the dialog's screenshot $1 shows the message $2 (wrapped or not),
+# a blank line, and the two sentences on two lines.
+check_text() {
+    read_lines "$1" >"$E2E_OUT/lines.txt"
+    python3 - "$E2E_OUT/lines.txt" "$2" <<'PY' || fail "the dialog's text is not as designed: $(cat "$E2E_OUT/lines.txt")"
+import sys
+rows = [line.rstrip('\n').split(' ', 1) for line in open(sys.argv[1], encoding='utf-8')]
+texts = [text for _, text in rows]
+first = 'Press OK to ignore and risk data corruption.'
+if first not in texts:
+    sys.exit(f'no line "{first}"')
+at = texts.index(first)
+if at == 0 or at + 1 >= len(texts) or texts[at + 1] != 'Press Cancel to kill the program.':
+    sys.exit('the two sentences are not on two lines after the message')
+# The error icon may be read as a letter or two in front of the message.
+if not ' '.join(texts[:at]).endswith(sys.argv[2]):
+    sys.exit(f'the message is not "{sys.argv[2]}"')
+tops = [int(rows[i][0]) for i in (at - 1, at, at + 1)]
+# A blank line between the message and the sentences: twice the line pitch.
+if not tops[1] - tops[0] > 1.5 * (tops[2] - tops[1]):
+    sys.exit(f'no blank line after the message: tops {tops}')
+PY
+}
+
+# Centres "X Y" (on the screen) of the push buttons in the bottom strip of the
+# dialog, left to right: the columns there that hold more than the dialog's
+# ground, in runs at least 30 pixels wide.
+dialog_buttons() {
+    local x y w h ground
+    read -r x y w h < <(geometry "$(window_id "rose-bed")")
+    screenshot "$E2E_OUT/screen.png"
+    convert "$E2E_OUT/screen.png" -crop "${w}x30+$x+$((y + h - 30))" +repage "$E2E_OUT/buttons.png"
+    ground=$(convert "$E2E_OUT/buttons.png" -format "%[pixel:p{1,28}]" info:)
+    convert "$E2E_OUT/buttons.png" -fill white -opaque "$ground" -fill black +opaque white \
+        -scale "${w}x1!" -threshold 99% -depth 8 gray:- | od -An -v -tu1 -w1 |
+        awk -v x="$x" -v y=$((y + h - 15)) '
+            { dark = $1 < 128 }
+            dark && !run { start = NR - 1 } { run = dark }
+            !dark && NR > 1 && was && NR - 1 - start >= 30 { print x + int((start + NR - 2) / 2), y }
+            { was = dark }
+            END { if (was && NR - start >= 30) print x + int((start + NR - 1) / 2), y }'
+}
+
+# --- Enter at once: the button has the focus, the empty field is no number.
+open_window
+main=$(window_id "Záhon")
+xdotool key Return
+wait_window "rose-bed"
+owner=$(xprop -id "$(window_id "rose-bed")" WM_TRANSIENT_FOR | awk '{print $NF}')
+[ "$((owner))" = "$((main))" ] || fail "the dialog belongs to $owner, not to the main window $main"
+shoot_window "rose-bed" "$E2E_OUT/dialog-empty.png"
+# (Two quotation marks side by side read as one: abc below has them apart.)
+check_text "$E2E_OUT/dialog-empty.png" 'is an invalid float.'
+# Enter answers OK: the window goes on, with the focus back on the button.
+xdotool key Return
+wait_no_window "rose-bed"
+wait_focused "Záhon"
+
+# --- abc: the dialog's text; its left button is OK, after which the result and
+# the field are as they were.
+type_into_field 20
+press_button
+type_into_field abc
+xdotool key Tab # the button takes the focus (and the field hides its selection)
+sleep 0.3
+screenshot "$E2E_OUT/before.png"
+xdotool key Return
+wait_window "rose-bed"
+shoot_window "rose-bed" "$E2E_OUT/dialog-abc.png"
+check_text "$E2E_OUT/dialog-abc.png" '"abc" is an invalid float.'
+mapfile -t buttons < <(dialog_buttons)
+[ "${#buttons[@]}" = 2 ] || fail "the dialog shows ${#buttons[@]} buttons, not 2: $E2E_OUT/buttons.png"
+echo "dialog buttons at ${buttons[*]}: $E2E_OUT/buttons.png"
+read -r okx oky <<<"${buttons[0]}"
+click_at "$okx" "$oky"
+wait_no_window "rose-bed"
+wait_focused "Záhon"
+screenshot "$E2E_OUT/after.png"
+for region in "579x40+184+664 result" "80x23+600+184 field"; do
+    read -r area name <<<"$region"
+    read -r size x y <<<"$(echo "$area" | tr + ' ')"
+    crop="$size+$((WX + x))+$((WY + y))"
+    [ "$(convert "$E2E_OUT/before.png" -crop "$crop" +repage -format "%#" info:)" = \
+        "$(convert "$E2E_OUT/after.png" -crop "$crop" +repage -format "%#" info:)" ] ||
+        fail "the $name changed after OK: $E2E_OUT/before.png $E2E_OUT/after.png"
+done
+# The focus went back to the button: Enter shows the dialog again.
+xdotool key Return
+wait_window "rose-bed"
+# Its right button is Cancel: the program ends with 0.
+mapfile -t buttons < <(dialog_buttons)
+read -r cancelx cancely <<<"${buttons[1]}"
+click_at "$cancelx" "$cancely"
+expect_exit 0
+wait_no_window "Záhon"
+
+# --- Escape answers Cancel.
+open_window
+xdotool key Return
+wait_window "rose-bed"
+xdotool key Escape
+expect_exit 0
+
+# --- Without the layout record: no window, the start-up error; OK gives 217, Cancel 0.
+ROSE_EXE=$ROSE_NO_LAYOUT_EXE
+start_app
+wait_window "rose-bed"
+shoot_window "rose-bed" "$E2E_OUT/dialog-start-up.png"
+[ -z "$(window_id "Záhon")" ] || fail "a window showed without its layout record"
+check_text "$E2E_OUT/dialog-start-up.png" "Form resource TForm1 not found. For resourceless forms \
+CreateNew constructor must be used. See the global variable RequireDerivedFormResource."
+xdotool key Return
+expect_exit 217
+start_app
+wait_window "rose-bed"
+xdotool key Escape
+expect_exit 0
+echo "wine dialog test passed"
