@@ -7,12 +7,11 @@
 #include "toolkit/win32/tform.h"
 #include "toolkit/win32/timage.h"
 #include "toolkit/win32/tlabel.h"
-#include "toolkit/win32/tscreen.h"
 #else
 #include "toolkit/qt/tbutton.h"
 #include "toolkit/qt/tedit.h"
 #include "toolkit/qt/tform.h"
 #include "toolkit/qt/timage.h"
 #include "toolkit/qt/tlabel.h"
-#include "toolkit/qt/tscreen.h"
 #endif
+#include "toolkit/tscreen.h"

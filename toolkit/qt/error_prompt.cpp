@@ -3,7 +3,7 @@
 #include "toolkit/host.h"
 #include "toolkit/qt/prompt_text.h"
 #include "toolkit/qt/tform.h"
-#include "toolkit/qt/tscreen.h"
+#include "toolkit/tscreen.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -6,7 +6,7 @@
 #include "toolkit/qt/tedit.h"
 #include "toolkit/qt/timage.h"
 #include "toolkit/qt/tlabel.h"
-#include "toolkit/qt/tscreen.h"
+#include "toolkit/tscreen.h"
 
 #include <QCloseEvent>
 #include <QPaintEvent>

@@ -2,10 +2,10 @@
 
 #include "core/platform/utf16.h"
 #include "toolkit/host.h"
+#include "toolkit/tscreen.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/prompt_text.h"
 #include "toolkit/win32/tform.h"
-#include "toolkit/win32/tscreen.h"
 
 #include <windows.h>
 

@@ -3,12 +3,12 @@
 #include "core/exceptions.h"
 #include "core/platform/utf16.h"
 #include "toolkit/guarded.h"
+#include "toolkit/tscreen.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/tbutton.h"
 #include "toolkit/win32/tedit.h"
 #include "toolkit/win32/timage.h"
 #include "toolkit/win32/tlabel.h"
-#include "toolkit/win32/tscreen.h"
 
 #include <algorithm>
 

@@ -82,4 +82,7 @@ private:
     bool shownBefore_ = false;
 };
 
+// The form whose window is `window` or holds it, if it is one of ours.
+TForm *formOfWindow(HWND window);
+
 } // namespace rose

@@ -1,4 +1,4 @@
-#include "toolkit/win32/tscreen.h"
+#include "toolkit/tscreen.h"
 
 #include "toolkit/win32/tform.h"
 
@@ -6,30 +6,18 @@
 
 namespace rose {
 
-TScreen &TScreen::instance() {
-    static TScreen screen;
-    return screen;
-}
-
-void TScreen::addForm(TForm *form) {
-    forms_.push_back(form);
-}
-
-void TScreen::removeForm(TForm *form) {
-    std::erase(forms_, form);
-}
-
 TForm *TScreen::activeForm() const {
-    return formOf(GetActiveWindow());
+    return formOfWindow(GetActiveWindow());
 }
 
-TForm *TScreen::formOf(HWND window) const {
+TForm *formOfWindow(HWND window) {
     if (!window)
         return nullptr;
     const HWND root = GetAncestor(window, GA_ROOT);
+    const auto &forms = TScreen::instance().forms();
     const auto found =
-        std::ranges::find_if(forms_, [&](TForm *form) { return form->Handle() == root; });
-    return found == forms_.end() ? nullptr : *found;
+        std::ranges::find_if(forms, [&](TForm *form) { return form->Handle() == root; });
+    return found == forms.end() ? nullptr : *found;
 }
 
 } // namespace rose

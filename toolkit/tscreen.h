@@ -5,6 +5,7 @@
 
 namespace rose {
 
+// The backend's form class.
 class TForm;
 
 class TScreen {
@@ -14,7 +15,7 @@ public:
     void addForm(TForm *form);
     void removeForm(TForm *form);
     const std::vector<TForm *> &forms() const { return forms_; }
-    // The form whose window is active, if it is one of ours.
+    // The form whose window is active, if it is one of ours (the backend's).
     TForm *activeForm() const;
 
 private:
