@@ -10,8 +10,8 @@ fail() {
 }
 
 # The system's own DLLs; a DLL of the C++ runtime (libstdc++, libgcc, winpthread) would have to ship beside it.
-system_dlls="advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll
-oleaut32.dll shell32.dll user32.dll uxtheme.dll windowscodecs.dll"
+system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll"
+system_dlls+=" oleaut32.dll shell32.dll user32.dll uxtheme.dll windowscodecs.dll "
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -43,7 +43,7 @@ imports=$("$OBJDUMP" -p "$exe" | awk '/DLL Name:/ {print tolower($3)}' | sort -u
 echo "imports: $(echo "$imports" | tr '\n' ' ')"
 [ -n "$imports" ] || fail "no import table read from rose-bed.exe"
 for dll in $imports; do
-    case " $(echo $system_dlls) " in
+    case $system_dlls in
     *" $dll "*) ;;
     *) fail "rose-bed.exe imports $dll, which is not a system DLL" ;;
     esac
