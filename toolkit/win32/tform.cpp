@@ -169,36 +169,30 @@ void TForm::SetDesignedPlace(int left, int top, int clientWidth, int clientHeigh
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-ILabel *TForm::NewLabel() {
-    auto label = std::make_unique<TLabel>(*this);
-    TLabel *result = label.get();
-    painted_.push_back(result);
-    components_.push_back(std::move(label));
+// Makes a control of the form, owned by it and listed in `kind` (painted by the
+// form, or a window of its own).
+template <typename Control, typename List> Control *TForm::adopt(List &kind) {
+    auto control = std::make_unique<Control>(*this);
+    Control *result = control.get();
+    kind.push_back(result);
+    components_.push_back(std::move(control));
     return result;
+}
+
+ILabel *TForm::NewLabel() {
+    return adopt<TLabel>(painted_);
 }
 
 IImage *TForm::NewImage() {
-    auto image = std::make_unique<TImage>(*this);
-    TImage *result = image.get();
-    painted_.push_back(result);
-    components_.push_back(std::move(image));
-    return result;
+    return adopt<TImage>(painted_);
 }
 
 IEdit *TForm::NewEdit() {
-    auto edit = std::make_unique<TEdit>(*this);
-    TEdit *result = edit.get();
-    windowed_.push_back(result);
-    components_.push_back(std::move(edit));
-    return result;
+    return adopt<TEdit>(windowed_);
 }
 
 IButton *TForm::NewButton() {
-    auto button = std::make_unique<TButton>(*this);
-    TButton *result = button.get();
-    windowed_.push_back(result);
-    components_.push_back(std::move(button));
-    return result;
+    return adopt<TButton>(windowed_);
 }
 
 void TForm::SetTabOrder(const std::vector<IControl *> &controls) {

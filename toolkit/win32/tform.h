@@ -64,6 +64,7 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
+    template <typename Control, typename List> Control *adopt(List &kind);
     void focusFirst();
     void restoreFocus();
 
