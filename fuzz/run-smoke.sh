@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Short, bounded runs of every fuzz target from a small seed corpus; exits
-# non-zero on a finding (the input is kept as BUILD_DIR/fuzz/crash-*).
-# Usage: fuzz/run-smoke.sh BUILD_DIR [SECONDS_PER_TARGET]
+# Short, bounded runs of the fuzz targets (all, or those named) from a small
+# seed corpus; exits non-zero on a finding (the input is kept as
+# BUILD_DIR/fuzz/crash-*).
+# Usage: fuzz/run-smoke.sh BUILD_DIR [SECONDS_PER_TARGET [TARGET...]]
 set -euo pipefail
 build=$(cd "${1:?usage: $0 BUILD_DIR [SECONDS_PER_TARGET]}" && pwd)
 seconds=${2:-20}
+shift $(($# < 2 ? $# : 2))
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(read_decimal_fuzz write_decimal_fuzz)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -41,5 +45,10 @@ run() {
     grep -E '^stat::number_of_executed_units' "$work/$target.log" || true
 }
 
-run read_decimal_fuzz "$work/read"
-run write_decimal_fuzz "$work/write"
+for target in "${targets[@]}"; do
+    case $target in
+    read_decimal_fuzz) run "$target" "$work/read" ;;
+    write_decimal_fuzz) run "$target" "$work/write" ;;
+    *) echo "unknown fuzz target $target" >&2; exit 2 ;;
+    esac
+done

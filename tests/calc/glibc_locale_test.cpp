@@ -74,8 +74,8 @@ class SlovakLocale : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(SlovakLocale, SeparatorsAreCommaAndNoBreakSpace) {
     const CompiledLocale locale("sk_SK", std::string(GetParam()));
-    if (!locale.made())
-        GTEST_SKIP() << "localedef could not make " << locale.name();
+    ASSERT_TRUE(locale.made()) << "localedef could not make " << locale.name()
+                               << ": the locales package is missing (tools/install-deps.sh test)";
     {
         const ScopedEnv path("LOCPATH", locale.folder());
         const ScopedEnv all("LC_ALL", locale.name());
@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Charmaps, SlovakLocale, testing::Values("UTF-8", "ISO-8
 // A category that names a missing locale spoils only its own items.
 TEST(GlibcLocale, BrokenUnrelatedCategoryChangesNothing) {
     const CompiledLocale locale("sk_SK", "UTF-8");
-    if (!locale.made())
-        GTEST_SKIP() << "localedef could not make " << locale.name();
+    ASSERT_TRUE(locale.made()) << "localedef could not make " << locale.name()
+                               << ": the locales package is missing (tools/install-deps.sh test)";
     const ScopedEnv path("LOCPATH", locale.folder());
     const ScopedEnv all("LC_ALL", "");
     const ScopedEnv numeric("LC_NUMERIC", "");
@@ -121,8 +121,8 @@ TEST(GlibcLocale, BrokenUnrelatedCategoryChangesNothing) {
 // default, never "?".
 TEST(GlibcLocale, SeparatorsTheCodePageLacksTakeTheDefault) {
     const CompiledLocale locale("ps_AF", "UTF-8");
-    if (!locale.made())
-        GTEST_SKIP() << "localedef could not make " << locale.name();
+    ASSERT_TRUE(locale.made()) << "localedef could not make " << locale.name()
+                               << ": the locales package is missing (tools/install-deps.sh test)";
     const ScopedEnv path("LOCPATH", locale.folder());
     const ScopedEnv all("LC_ALL", locale.name());
     const GlibcLocaleSource source;

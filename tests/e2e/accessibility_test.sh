@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # A screen reader's view of the exercise: the real program on the real AT-SPI
 # accessibility bus, inside a private session bus, under Xvfb and openbox.
-# Exit code 77 (skipped) only when no session bus can be started here.
+# Exit code 77 (skipped) only when no session bus can be started here (a
+# sandbox without one): ./test under CI counts that as a failure.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (at-spi2-core, dbus)"; exit 77; }
+    command -v "$tool" >/dev/null || fail "$tool is missing (at-spi2-core, dbus-daemon): tools/install-deps.sh test"
 done
 /usr/bin/python3 -c 'import pyatspi' || fail "python3-pyatspi is missing: tools/install-deps.sh test"
 if ! dbus-run-session -- true 2>"$E2E_OUT/dbus.log"; then

@@ -16,6 +16,7 @@ result_pixels() {
     screenshot "$E2E_OUT/screen.png"
     count_colour "$E2E_OUT/screen.png" "#FFFFFF" 560x30+$((WX + 184))+$((WY + 664))
 }
+result_shown() { [ "$(result_pixels)" -gt 20 ]; }
 
 # --- A result, then an error that leaves it in place; OK, then Escape.
 log="$E2E_OUT/rose.log"
@@ -24,9 +25,8 @@ open_window "--debug-log=$log" "--debug-log=$E2E_OUT/ignored.log"
 [ "$(result_pixels)" -eq 0 ] || fail "result line shows before any calculation"
 type_into_field 20
 press_button
-sleep 0.3
+wait_until 50 result_shown || fail "no result after the click ($(result_pixels))"
 first=$(result_pixels)
-[ "$first" -gt 20 ] || fail "no result after the click ($first)"
 cp "$E2E_OUT/screen.png" "$E2E_OUT/result.png"
 echo "screenshot with a result: $E2E_OUT/result.png"
 
@@ -95,24 +95,20 @@ done
 echo "screenshots of the log-failure boxes: $E2E_OUT/log-failure-*.png"
 
 # --- In a Slovak locale the decimal separator is a comma.
-mkdir -p "$E2E_OUT/locales"
-if localedef -i sk_SK -f UTF-8 "$E2E_OUT/locales/sk_SK.UTF-8" 2>/dev/null ||
-    [ -d "$E2E_OUT/locales/sk_SK.UTF-8" ]; then
-    LOCPATH="$E2E_OUT/locales" LANG=sk_SK.UTF-8 LC_ALL='' open_window
-    type_into_field "12,5"
-    press_button
-    sleep 0.5
-    [ -z "$(window_id "rose-bed")" ] || fail "12,5 was refused in Slovak"
-    [ "$(result_pixels)" -gt 20 ] || fail "no result for 12,5"
-    cp "$E2E_OUT/screen.png" "$E2E_OUT/result-sk.png"
-    type_into_field "12.5"
-    press_button
-    wait_window "rose-bed"
-    xdotool key Escape
-    expect_exit 0
-else
-    echo "no Slovak locale could be made: that part is skipped"
-fi
+bash "$(dirname "$0")/../make-locales.sh" "$E2E_OUT/locales" sk_SK ||
+    fail "no Slovak locale: localedef (package locales) could not make sk_SK.UTF-8"
+LOCPATH="$E2E_OUT/locales" LANG=sk_SK.UTF-8 LC_ALL='' open_window
+type_into_field "12,5"
+press_button
+result_or_dialog() { result_shown || window_shown "rose-bed"; }
+wait_until 50 result_or_dialog || fail "no result for 12,5"
+[ -z "$(window_id "rose-bed")" ] || fail "12,5 was refused in Slovak"
+cp "$E2E_OUT/screen.png" "$E2E_OUT/result-sk.png"
+type_into_field "12.5"
+press_button
+wait_window "rose-bed"
+xdotool key Escape
+expect_exit 0
 
 # --- Without its layout record the program reports the error: OK gives 217, Cancel 0.
 ROSE_BIN=$ROSE_NO_LAYOUT_BIN

@@ -7,12 +7,15 @@ source "$(dirname "$0")/lib.sh"
 start_display
 
 # Puts $1 (a file) on the clipboard and pastes it into the field, replacing its text.
+# The program takes the clipboard while it handles the key, so what comes after
+# the key comes after the paste: only the clipboard's owner needs waiting for.
 paste_into_field() {
     xclip -selection clipboard -i "$1"
+    wait_until 50 clipboard_holds "$1" || fail "the clipboard never held $1"
     click_field
     xdotool key ctrl+a ctrl+v
-    sleep 0.5
 }
+clipboard_holds() { xclip -selection clipboard -o | cmp -s - "$1"; }
 
 # Checks that the dialog's client area is centred on the 1920x1080 screen and
 # lies on it whole; prints the measurement.

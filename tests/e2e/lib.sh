@@ -31,15 +31,23 @@ fail() {
     exit 1
 }
 
-# Waits up to $2 tenths of a second for the command $1 to succeed.
+# Runs the command $2... until it succeeds, for at most $1 tenths of a second.
 wait_until() {
-    local tries=$2
-    while ! eval "$1" >/dev/null 2>&1; do
+    local tries=$1
+    shift
+    until "$@" >/dev/null 2>&1; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || return 1
         sleep 0.1
     done
 }
+
+# Conditions to wait for.
+file_filled() { [ -s "$1" ]; }
+file_exists() { [ -e "$1" ]; }
+window_shown() { [ -n "$(window_id "$1")" ]; }
+window_gone() { [ -z "$(window_id "$1")" ]; }
+window_framed() { xprop -id "$(window_id "$1")" _NET_FRAME_EXTENTS | grep -q =; }
 
 # An X server on a display number that the server itself finds free and locks
 # (-displayfd), so tests started at the same moment never share one; and
@@ -49,13 +57,13 @@ start_display() {
     rm -f "$number" "$ready"
     Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >"$E2E_OUT/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    wait_until "[ -s '$number' ]" 100 || fail "Xvfb did not start: $(cat "$E2E_OUT/xvfb.log")"
+    wait_until 100 file_filled "$number" || fail "Xvfb did not start: $(cat "$E2E_OUT/xvfb.log")"
     DISPLAY=:$(tr -d '[:space:]' <"$number")
     export DISPLAY
-    wait_until xdpyinfo 50 || fail "Xvfb on $DISPLAY does not answer"
+    wait_until 50 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
     openbox --startup "touch '$ready'" >"$E2E_OUT/openbox.log" 2>&1 &
     WM_PID=$!
-    wait_until "[ -e '$ready' ]" 100 || fail "openbox did not start"
+    wait_until 100 file_exists "$ready" || fail "openbox did not start"
 }
 
 # Starts the program in the background; its exit code lands in $E2E_OUT/exit.
@@ -74,21 +82,44 @@ window_id() {
     xwininfo -root -tree | awk -v t="\"$1\":" '!found && $2 == t && $3 != "()" { print $1; found = 1 }'
 }
 
+# What window $1 (an id) shows, as a hash of its pixels; nothing while they
+# are all one colour (not painted yet).
+window_look() {
+    local image=$E2E_OUT/look.miff
+    import -window "$1" "$image" 2>/dev/null || return 0
+    [ "$(convert "$image" -format '%k' info:)" -gt 1 ] || return 0
+    convert "$image" rgb:- | md5sum
+}
+
+# Waits until window $1 (an id) is painted: not all one colour, and the same
+# in two looks one after the other.
+wait_painted() {
+    local before="" now tries=100
+    while :; do
+        now=$(window_look "$1")
+        [ -z "$now" ] || [ "$now" != "$before" ] || return 0
+        before=$now
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "window $1 was never painted"
+        sleep 0.1
+    done
+}
+
+# Waits until the window titled $1 is shown, framed by the window manager and painted.
 wait_window() {
-    wait_until "[ -n \"\$(window_id '$1')\" ]" "${2:-100}" || fail "window '$1' did not appear"
-    # Framed by the window manager, then given time to paint.
-    wait_until "xprop -id \$(window_id '$1') _NET_FRAME_EXTENTS | grep =" 100 ||
+    wait_until "${2:-100}" window_shown "$1" || fail "window '$1' did not appear"
+    wait_until 100 window_framed "$1" ||
         fail "window '$1' was not framed: $(xwininfo -root -tree | grep -F "\"$1\"")"
-    sleep 0.3
+    wait_painted "$(window_id "$1")"
 }
 
 wait_no_window() {
-    wait_until "[ -z \"\$(window_id '$1')\" ]" "${2:-50}" || fail "window '$1' is still there"
+    wait_until "${2:-50}" window_gone "$1" || fail "window '$1' is still there"
 }
 
 # Waits for the program to end and checks its exit code.
 expect_exit() {
-    wait_until "[ -s '$E2E_OUT/exit' ]" 100 || fail "the program did not end"
+    wait_until 100 file_filled "$E2E_OUT/exit" || fail "the program did not end"
     local code
     code=$(cat "$E2E_OUT/exit")
     APP_PID=
@@ -122,20 +153,26 @@ click_at() {
     xdotool mousemove "$1" "$2" click 1
 }
 
+# Whether window $1 (an id) is the active one and holds the X input focus:
+# keys sent from then on reach it after it has taken the focus.
+has_focus() {
+    xprop -root _NET_ACTIVE_WINDOW | grep -qw "$1" && [ "$(xdotool getwindowfocus)" = "$(($1))" ]
+}
+
 # Waits until window $1 (an id) has the input focus, asking the window manager
 # for it if a new window was not given it on its own.
 wait_active() {
-    local active="xprop -root _NET_ACTIVE_WINDOW | grep -w '$1'"
-    wait_until "$active" 20 && return 0
+    wait_until 20 has_focus "$1" && return 0
     xdotool windowactivate "$1" 2>/dev/null || true
-    wait_until "$active" 50 || fail "window $1 does not get the focus"
+    wait_until 50 has_focus "$1" || fail "window $1 does not get the focus"
 }
 
 # Waits until the window titled $1 has the input focus.
 wait_focused() {
-    wait_until "[ \"\$(xdotool getactivewindow getwindowname)\" = '$1' ]" 50 ||
-        fail "window '$1' did not become active"
-    sleep 0.2
+    local id
+    id=$(window_id "$1")
+    [ -n "$id" ] || fail "no window '$1'"
+    wait_until 50 has_focus "$id" || fail "window '$1' did not become active"
 }
 
 # Outer top-left corner of window $1, from the frame extents the window manager reports.

@@ -64,11 +64,21 @@ wait_window "Záhon"
 xdotool key alt+F4
 expect_exit 0
 
-# Close in the window manager's window menu.
+# Close in the window manager's window menu, once it is shown: one more window
+# is viewable at the top of the screen's tree.
+viewable_windows() {
+    local id count=0
+    for id in $(xwininfo -root -children | awk '/^     0x/ {print $1}'); do
+        if xwininfo -id "$id" | grep -q IsViewable; then count=$((count + 1)); fi
+    done
+    echo "$count"
+}
+more_windows_than() { [ "$(viewable_windows)" -gt "$1" ]; }
 start_app
 wait_window "Záhon"
+before=$(viewable_windows)
 xdotool key alt+space
-sleep 0.5
+wait_until 30 more_windows_than "$before" || fail "the window menu did not open"
 # Close is the menu's last item: Up from the top wraps to it.
 xdotool key Up Return
 expect_exit 0

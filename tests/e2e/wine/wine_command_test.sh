@@ -14,11 +14,20 @@ shoot_result() {
     convert "$E2E_OUT/screen.png" -crop 579x40+$((WX + 184))+$((WY + 664)) +repage "$1"
 }
 
-# Calculates $1 by a click on the button; the result line goes into $2.
+# Whether the result line differs from the image $1, or the error dialog shows.
+result_changed() {
+    window_shown "rose-bed" && return 0
+    shoot_result "$E2E_OUT/result-now.png"
+    [ "$(differing "$1" "$E2E_OUT/result-now.png")" != 0 ]
+}
+
+# Calculates $1 by a click on the button; the result line, which must change,
+# goes into $2.
 calculate() {
+    shoot_result "$E2E_OUT/result-before.png"
     type_into_field "$1"
     press_button
-    sleep 0.5
+    wait_until 50 result_changed "$E2E_OUT/result-before.png" || fail "no result for $1"
     [ -z "$(window_id "rose-bed")" ] || fail "$1 was refused"
     shoot_result "$2"
 }
@@ -45,7 +54,7 @@ echo "result 1234.5 up to x=$long: $E2E_OUT/result-long.png"
 # fresh window below).
 type_into_field 8
 xdotool key Tab Return
-sleep 0.5
+wait_until 50 result_changed "$E2E_OUT/result-long.png" || fail "no result for 8 by Enter"
 shoot_result "$E2E_OUT/result-short.png"
 short=$(ink_right "$E2E_OUT/result-short.png")
 echo "result 8 up to x=$short: $E2E_OUT/result-short.png"
@@ -79,7 +88,7 @@ expect_exit 0
 
 # --- A Slovak user locale: 10 gives 2,5 (the result differs from 2.5 only at
 # its separator), 12,5 is a number and 12.5 is not.
-stop_wine
+LANG=sk_SK.UTF-8 LC_ALL='' LC_NUMERIC='' "$WINE_RUN" --prepare || fail "wine could not make the Slovak prefix"
 LANG=sk_SK.UTF-8 LC_ALL='' LC_NUMERIC='' open_window
 calculate 10 "$E2E_OUT/result-sk.png"
 echo "results of 10 in C and in Slovak: $E2E_OUT/result-c.png $E2E_OUT/result-sk.png"

@@ -88,8 +88,9 @@ wait_focused "Záhon"
 type_into_field 20
 press_button
 type_into_field abc
+before=$(region_look "$(controls_region)")
 xdotool key Tab # the button takes the focus (and the field hides its selection)
-sleep 0.3
+wait_until 30 region_differs "$(controls_region)" "$before" || fail "Tab did not move the focus to the button"
 screenshot "$E2E_OUT/before.png"
 xdotool key Return
 wait_window "rose-bed"

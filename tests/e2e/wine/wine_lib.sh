@@ -34,23 +34,24 @@ window_id() {
     [ -z "$id" ] || printf '0x%x\n' "$id"
 }
 
-# Ends every program of the prefix and its server. A server that outlives a
-# program keeps the display and the locale it was started with, so it goes
-# before the first program, between locales and at the end.
+# Ends every program this script started, with the servers of the locales it
+# used (wine-run.sh lists their prefixes in ROSE_WINE_USED).
+export ROSE_WINE_USED=$E2E_OUT/wine-prefixes
+rm -f "$ROSE_WINE_USED"
 stop_wine() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
+    local prefix
+    [ -f "$ROSE_WINE_USED" ] || return 0
+    while IFS= read -r prefix; do
+        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+        WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
+    done < <(sort -u "$ROSE_WINE_USED")
 }
 trap 'stop_wine; cleanup' EXIT
-stop_wine
-# A new prefix takes wine half a minute to make: made first, without a window
-# to wait for (wine-run.sh makes it, once, under its lock).
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    made=$SECONDS
-    "$WINE_RUN" cmd /c exit || fail "wine could not make its prefix $WINEPREFIX"
-    echo "wine prefix made in $((SECONDS - made)) s"
-    stop_wine
-fi
+# A new prefix takes wine a while to make: made first, without a window to
+# wait for (wine-run.sh makes it, once, under its lock).
+made=$SECONDS
+"$WINE_RUN" --prepare || fail "wine could not make its prefix"
+[ $((SECONDS - made)) -lt 2 ] || echo "wine prefix made in $((SECONDS - made)) s"
 
 # Types $1 into the focused window, one key after the other (wine drops keys
 # sent faster than it takes them; never --window: wine ignores synthetic keys).
@@ -75,10 +76,23 @@ shoot_window() {
     echo "screenshot: $2"
 }
 
+# What the screen shows in the rectangle WxH+X+Y ($1), as a hash of its pixels.
+region_look() {
+    import -window root -crop "$1" rgb:- 2>/dev/null | md5sum
+}
+region_differs() { [ "$(region_look "$1")" != "$2" ]; }
+
+# The field and the button of the main window, as one rectangle.
+controls_region() { echo "360x130+$((WX + 320))+$((WY + 184))"; }
+
 # Replaces the field's text with $1: a click in the field selects all of it.
+# The click reaches the field through the X server and back: its mark (the
+# button without the focus, or the field's text selected) is waited for.
 type_into_field() {
+    local before
+    before=$(region_look "$(controls_region)")
     click_field
-    sleep 0.2 # the focus reaches the field through the X server and back
+    wait_until 30 region_differs "$(controls_region)" "$before" || fail "the click did not reach the field"
     type_text "$1"
 }
 
