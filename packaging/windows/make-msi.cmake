@@ -1,0 +1,39 @@
+# Builds the MSI (cmake -P, called by rose_add_msi in cmake/windows-msi.cmake).
+# wixl takes only file names relative to its working folder: the program and
+# the icon are staged in a folder of their own first.
+foreach(var WIXL MSIBUILD WXS EXE ICON VERSION PRODUCT_CODE OUTPUT STAGE)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "make-msi.cmake: ${var} is not set")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${STAGE})
+file(MAKE_DIRECTORY ${STAGE})
+file(COPY_FILE ${EXE} ${STAGE}/rose-bed.exe)
+file(COPY_FILE ${ICON} ${STAGE}/rose-bed.ico)
+
+# Apps & features shows the size in kilobytes.
+file(SIZE ${EXE} bytes)
+math(EXPR kilobytes "(${bytes} + 1023) / 1024")
+
+file(REMOVE ${OUTPUT})
+execute_process(COMMAND ${WIXL} --arch x64 --output ${OUTPUT}
+        -D Version=${VERSION} -D ProductCode=${PRODUCT_CODE} -D SizeKB=${kilobytes}
+        -D Exe=rose-bed.exe -D Icon=rose-bed.ico ${WXS}
+    WORKING_DIRECTORY ${STAGE} RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT EXISTS ${OUTPUT})
+    message(FATAL_ERROR "wixl failed (${status})")
+endif()
+
+# wixl leaves the program's version out of the File table: without it Windows
+# Installer would treat rose-bed.exe as an unversioned file when it decides
+# whether to replace it.
+string(REPLACE "." ";" parts "${VERSION}.0.0.0")
+list(SUBLIST parts 0 4 parts)
+list(JOIN parts "." file_version)
+execute_process(COMMAND ${MSIBUILD} ${OUTPUT}
+        -q "UPDATE `File` SET `Version` = '${file_version}' WHERE `File` = 'rose_bed.exe'"
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    file(REMOVE ${OUTPUT})
+    message(FATAL_ERROR "msibuild could not set the program's version (${status})")
+endif()
