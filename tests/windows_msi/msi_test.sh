@@ -56,8 +56,8 @@ uninstall_root='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # Runs msiexec with $@ and checks that it exits 0; its log goes to $E2E_OUT.
 msiexec() {
     local log status=0
-    log=$E2E_OUT/msiexec-$1-$(basename "$2").log
-    "$WINE_RUN" msiexec "$1" "$(windows_path "$2")" /qn /l*v "$(windows_path "$log")" || status=$?
+    log=$E2E_OUT/msiexec-${1#/}-$(basename "$2").log
+    "$WINE_RUN" msiexec "$1" "$(windows_path "$2")" /qn '/l*v' "$(windows_path "$log")" || status=$?
     stop_wine
     [ "$status" -eq 0 ] || fail "msiexec $1 $(basename "$2") /qn exited $status (log: $log)"
     echo "ok: msiexec $1 $(basename "$2") /qn exited 0"
