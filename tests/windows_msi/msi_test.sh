@@ -6,43 +6,38 @@
 # the next version replaces it (one entry, one program); a silent removal leaves
 # nothing behind. The program's version resource carries the project's version.
 #
-# Everything happens in a wine prefix of the test's own, copied from one made
-# beside the build's and never installed into, so no other test sees the
+# Everything happens in a wine prefix of the test's own, made afresh for each
+# run (wine-run.sh makes it from its template), so no other test sees the
 # installation. Where wine puts the shortcut (per user or per machine) is
 # wine's to decide: it is reported, and the package's tables are checked for
 # the per-machine intent.
 set -euo pipefail
 : "${ROSE_MSI:?}" "${ROSE_MSI_NEXT:?}" "${ROSE_BUILT_EXE:?}" "${ROSE_BUILT_NEXT_EXE:?}"
-: "${ROSE_VERSION:?}" "${ROSE_NEXT_VERSION:?}" "${ROSE_ICON:?}" "${WINDRES:?}" "${ROSE_BASE_PREFIX:?}" "${E2E_OUT:?}"
+: "${ROSE_VERSION:?}" "${ROSE_NEXT_VERSION:?}" "${ROSE_ICON:?}" "${WINDRES:?}" "${E2E_OUT:?}"
 here=$(dirname "$0")
-WINE_RUN=$(realpath "$here/../../tools/wine-run.sh")
 # wine's menu builder would copy the shortcut into the desktop's own menu,
 # outside the prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export WINEDEBUG=-all
 
 mkdir -p "$E2E_OUT"
 E2E_OUT=$(realpath "$E2E_OUT")
-if [ ! -f "$ROSE_BASE_PREFIX/system.reg" ]; then
-    made=$SECONDS
-    WINEPREFIX=$ROSE_BASE_PREFIX "$WINE_RUN" cmd /c exit || {
-        echo "FAIL: wine could not make the prefix $ROSE_BASE_PREFIX" >&2
-        exit 1
-    }
-    WINEPREFIX=$ROSE_BASE_PREFIX wineserver -w
-    echo "base wine prefix made in $((SECONDS - made)) s"
+# wine-run.sh keeps one prefix per locale beside this name: whatever a run
+# before left there goes first.
+export WINEPREFIX=$E2E_OUT/wine-prefix
+rm -rf "$WINEPREFIX".*
+export ROSE_EXE=pending # the installed program, once the prefix is known
+# shellcheck source=../e2e/wine/wine_lib.sh
+source "$here/../e2e/wine/wine_lib.sh"
+trap 'stop_wine; cleanup; rm -rf "$WINEPREFIX".*' EXIT
+prefixes=("$WINEPREFIX".*/)
+if [ ${#prefixes[@]} -ne 1 ] || [ ! -f "${prefixes[0]}system.reg" ]; then
+    fail "wine-run.sh made no one prefix beside $WINEPREFIX: ${prefixes[*]}"
 fi
-prefix=$E2E_OUT/wine-prefix
-rm -rf "$prefix"
-cp -a "$ROSE_BASE_PREFIX" "$prefix"
-export WINEPREFIX=$prefix
+prefix=${prefixes[0]%/}
 
 drive=$prefix/drive_c
 install_dir="$drive/Program Files/rose-bed"
-export ROSE_EXE=$install_dir/rose-bed.exe
-# shellcheck source=../e2e/wine/wine_lib.sh
-source "$here/../e2e/wine/wine_lib.sh"
-trap 'stop_wine; cleanup; rm -rf "$prefix"' EXIT
+ROSE_EXE=$install_dir/rose-bed.exe
 
 user=$(
     cd "$drive/users" && find . -mindepth 1 -maxdepth 1 -type d ! -name Public -printf '%f\n' | head -n 1
