@@ -85,10 +85,9 @@ window_id() {
 # What window $1 (an id) shows, as a hash of its pixels; nothing while they
 # are all one colour (not painted yet).
 window_look() {
-    local image=$E2E_OUT/look.miff
-    import -window "$1" "$image" 2>/dev/null || return 0
-    [ "$(convert "$image" -format '%k' info:)" -gt 1 ] || return 0
-    convert "$image" rgb:- | md5sum
+    local colours signature
+    read -r colours signature < <(import -window "$1" -format '%k %#' info: 2>/dev/null) || return 0
+    [ "${colours:-0}" -le 1 ] || echo "$signature"
 }
 
 # Waits until window $1 (an id) is painted: not all one colour, and the same
