@@ -86,7 +86,7 @@ window_id() {
 # are all one colour (not painted yet).
 window_look() {
     local colours signature
-    read -r colours signature < <(import -window "$1" -format '%k %#' info: 2>/dev/null) || return 0
+    read -r colours signature < <(import -window "$1" -format '%k %#\n' info: 2>/dev/null) || return 0
     [ "${colours:-0}" -le 1 ] || echo "$signature"
 }
 
