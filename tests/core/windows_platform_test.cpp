@@ -45,6 +45,17 @@ TEST(WindowsStackTrace, ErrorObjectCarriesFramesWithModuleAndOffset) {
     }
 }
 
+// The walk's last frame may lack a return address: it is left out, and a null
+// address is never taken for the executable's own module.
+TEST(WindowsStackTrace, NoFrameWithoutAnAddress) {
+    EXPECT_EQ(platform::describeCodeAddress(nullptr), "");
+    void *frames[64] = {};
+    const std::size_t count = platform::captureStackFrames(frames, 64);
+    ASSERT_GT(count, 0u);
+    for (std::size_t i = 0; i < count; ++i)
+        EXPECT_NE(frames[i], nullptr) << "frame " << i << " of " << count;
+}
+
 TEST(WindowsEnvironment, VariableNamedInUtf8) {
     ASSERT_TRUE(SetEnvironmentVariableW(L"r\u00F4se*_debuglog", L"C:\\\u0160kola\\rose.log"));
     EXPECT_EQ(platform::environmentVariable("rôse*_debuglog"), "C:\\Škola\\rose.log");
