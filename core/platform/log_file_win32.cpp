@@ -43,15 +43,29 @@ FileHandle openForAppend(const std::string &path, OpenError &error) {
         error = missing && !isPipeName(name) ? OpenError::MissingFolder : OpenError::Other;
         return kNoFile;
     }
+    // Some other pipe (a FIFO, under wine): waiting on a write to it needs
+    // write access as well. The pipe is open already, so opening it again
+    // waits for nothing.
+    if (access != GENERIC_WRITE && GetFileType(file) == FILE_TYPE_PIPE) {
+        const HANDLE writable = CreateFileW(
+            name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
+        if (writable != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+            error = OpenError::None;
+            return reinterpret_cast<FileHandle>(writable);
+        }
+    }
     error = OpenError::None;
     return reinterpret_cast<FileHandle>(file);
 }
 
 std::size_t appendToFile(FileHandle file, std::string_view bytes) {
     const auto handle = reinterpret_cast<HANDLE>(file);
-    // To a pipe in pieces it takes whole, so that a piece given up has written
-    // nothing and the count stays true.
-    const std::size_t piece = GetFileType(handle) == FILE_TYPE_PIPE ? 4096 : 0x40000000;
+    // To a pipe in small pieces that it takes whole: a piece given up has
+    // written nothing, so the count stays true, and a reader that takes a little
+    // at a time lets the next piece in soon (each piece is progress).
+    const std::size_t piece = GetFileType(handle) == FILE_TYPE_PIPE ? 512 : 0x40000000;
     OVERLAPPED request{};
     request.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (!request.hEvent)

@@ -45,11 +45,12 @@ end_with_box() {
 fifo=$E2E_OUT/log.fifo
 text=29000 # the native field holds up to 30000 characters
 
-# --- A slow but steady reader (about 80 KB/s, in small reads): six reports,
-# more than twice what the pipe holds, all whole; no box at the end.
+# --- A slow but steady reader (about 8 KB/s, in small reads): six reports,
+# more than twice what the pipe holds, come faster than it reads, so the pipe
+# fills and the program waits on it; all arrive whole, and no box at the end.
 rm -f "$fifo"
 mkfifo "$fifo"
-perl -e '$| = 1; while (sysread(STDIN, $b, 4096)) { print $b; select(undef, undef, undef, 0.05) }' \
+perl -e '$| = 1; while (sysread(STDIN, $b, 4096)) { print $b; select(undef, undef, undef, 0.5) }' \
     <"$fifo" >"$E2E_OUT/piped.log" &
 READER_PID=$!
 offer_text $text
@@ -57,7 +58,7 @@ open_window "--debug-log=$(windows_path "$fifo")"
 report_times 6
 xdotool key alt+F4
 expect_exit 0
-wait_until "! kill -0 $READER_PID" 100 || fail "the reader never saw the end of the pipe"
+wait_until "! kill -0 $READER_PID" 300 || fail "the reader never saw the end of the pipe"
 READER_PID=
 expected="TApplication.HandleException \"$(cat "$E2E_OUT/clip.txt")\" is an invalid float"
 [ "$(grep -cxF "$expected" "$E2E_OUT/piped.log")" = 6 ] ||
