@@ -14,6 +14,7 @@
 #include "toolkit/message_loop.h"
 #include "ui/tform1.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -36,10 +37,17 @@ void openDebugLog(int argc, char **argv) {
 void reportLogFailures() {
     if (!windowSystemReady())
         return;
+    // The box may show a long path shortened: standard error gets it whole.
+    const auto report = [](const std::string &lead, const std::string &path) {
+        std::fprintf(stderr, "%s: %s%s\n", titleFromExecutablePath(executablePath()).c_str(),
+                     lead.c_str(), path.c_str());
+        std::fflush(stderr);
+        errorBox(lead, path);
+    };
     if (!debugLog().openFailure().empty())
-        errorBox("Cannot open file: " + debugLog().openFailure());
+        report("Cannot open file: ", debugLog().openFailure());
     if (!debugLog().writeFailure().empty())
-        errorBox("Cannot write to file: " + debugLog().writeFailure());
+        report("Cannot write to file: ", debugLog().writeFailure());
 }
 
 } // namespace

@@ -16,7 +16,9 @@ enum class PromptAnswer { OK = 1, Cancel = 2 };
 PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
                          const std::string &title);
 
-// A plain message box titled "Error" with `text` and an OK button.
-void errorBox(const std::string &text);
+// A plain message box titled "Error" with an OK button that says `lead`
+// followed by a file's full `path`, shortened in its middle where the box
+// would not fit on the screen (path_in_box.h).
+void errorBox(const std::string &lead, const std::string &path);
 
 } // namespace rose

@@ -1,7 +1,9 @@
 #include "core/platform/platform.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -48,7 +50,7 @@ private:
 
 FileHandle openForAppend(const std::string &path, OpenError &error) {
     // Non-blocking: a FIFO without a reader fails at once instead of waiting
-    // for one, and a full pipe fails the write instead of stopping the program.
+    // for one, and a full pipe is waited for by appendToFile, within its bound.
     const int fd = ::open(path.c_str(),
                           O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
@@ -62,14 +64,29 @@ FileHandle openForAppend(const std::string &path, OpenError &error) {
 std::size_t appendToFile(FileHandle file, std::string_view bytes) {
     const int fd = static_cast<int>(file);
     const WriteSignalsHeld held;
+    using Clock = std::chrono::steady_clock;
+    const auto bound = std::chrono::milliseconds(kStalledPipeMilliseconds);
+    auto lastProgress = Clock::now();
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            lastProgress = Clock::now();
+            continue;
+        }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
             break;
-        done += static_cast<std::size_t>(n);
+        // A full pipe: wait for its reader to take some, but not for ever.
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(lastProgress + bound - Clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd room{fd, POLLOUT, 0};
+        if (::poll(&room, 1, static_cast<int>(left.count())) < 0 && errno != EINTR)
+            break;
     }
     return done;
 }

@@ -56,11 +56,18 @@ inline constexpr FileHandle kNoFile = -1;
 enum class OpenError { None, MissingFolder, Other };
 
 // Opens the file named by a full UTF-8 path for appending, creating it when
-// missing, without ever waiting (for a pipe's reader, say).
+// missing, without ever waiting (for a pipe's reader, say): a pipe that nobody
+// reads fails to open.
 FileHandle openForAppend(const std::string &path, OpenError &error);
 
+// How long an append waits for a full pipe to take more bytes. While the
+// reader keeps taking them the append goes on; once nothing has moved for this
+// long it gives up, and the rest counts as lost.
+inline constexpr int kStalledPipeMilliseconds = 1500;
+
 // Appends the bytes in one write where the system takes them whole; returns how
-// many got written. A failing write neither blocks nor ends the process.
+// many got written. A failing write never ends the process, and never waits
+// longer than kStalledPipeMilliseconds without progress.
 std::size_t appendToFile(FileHandle file, std::string_view bytes);
 
 void closeFile(FileHandle file);

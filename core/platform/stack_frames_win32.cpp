@@ -11,11 +11,21 @@ namespace rose::platform {
 
 std::size_t captureStackFrames(void **frames, std::size_t capacity) {
     const DWORD count = capacity < 62 ? static_cast<DWORD>(capacity) : 62;
-    // Skips this function's own frame.
-    return RtlCaptureStackBackTrace(1, count, frames, nullptr);
+    // Skips this function's own frame. The walk may end in a frame without a
+    // return address: there is nothing to say about it, so it is left out.
+    const std::size_t captured = RtlCaptureStackBackTrace(1, count, frames, nullptr);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < captured; ++i) {
+        if (frames[i])
+            frames[kept++] = frames[i];
+    }
+    return kept;
 }
 
 std::string describeCodeAddress(void *address) {
+    // The system takes a null address for the executable's own module.
+    if (!address)
+        return {};
     HMODULE module = nullptr;
     if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
                                 GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,

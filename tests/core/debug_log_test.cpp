@@ -172,12 +172,14 @@ TEST_F(DebugLogFile, FifoWhoseReaderWentAwayFailsTheWrite) {
         testing::ExitedWithCode(0), "");
 }
 
+// A full pipe that nobody empties: the write gives up once nothing has moved
+// for the bound (SIGALRM ends a child that waits much longer).
 TEST_F(DebugLogFile, FullPipeFailsTheWriteInsteadOfBlocking) {
     const fs::path fifo = dir_ / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EXIT(
         {
-            alarm(10);
+            alarm(rose::platform::kStalledPipeMilliseconds / 1000 + 2);
             const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
             rose::DebugLog log;
             log.setFileName(fifo.string());
@@ -185,6 +187,58 @@ TEST_F(DebugLogFile, FullPipeFailsTheWriteInsteadOfBlocking) {
             std::_Exit(reader >= 0 && log.writeFailure() == fifo.string() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
+}
+
+// A reader that takes the bytes slowly but steadily gets every report whole,
+// though together they are many times what a pipe holds.
+TEST_F(DebugLogFile, SlowReaderGetsReportsFarLargerThanThePipe) {
+    const fs::path fifo = dir_ / "fifo";
+    const fs::path copy = dir_ / "copy";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    // A writer from the start, so that the reader never meets an end of file
+    // before the log has opened the pipe.
+    const int holder = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(holder, 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(60);
+        ::close(holder);
+        fcntl(reader, F_SETFL, 0);
+        const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) {
+            if (::write(out, buffer, static_cast<std::size_t>(n)) != n)
+                std::_Exit(1);
+            usleep(10000); // about 400 KB/s: well under what the writer offers
+        }
+        std::_Exit(0);
+    }
+    ::close(reader); // the child's copy is the reader
+    std::vector<std::string> expected;
+    {
+        rose::DebugLog log;
+        log.setFileName(fifo.string());
+        for (const char mark : {'a', 'b', 'c'}) {
+            const std::vector<std::string> lines{std::string(200000, mark), "  end"};
+            log.writeReport(lines);
+            expected.insert(expected.end(), lines.begin(), lines.end());
+        }
+        EXPECT_EQ(log.openFailure(), "");
+        EXPECT_EQ(log.writeFailure(), "");
+    }
+    ::close(holder);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::string all;
+    for (const auto &line : expected)
+        all += line + '\n';
+    const std::string got = read(copy);
+    EXPECT_EQ(got.size(), all.size());
+    EXPECT_TRUE(got == all) << "the reports arrived changed";
 }
 
 // Past the file-size limit: the rest of the report is lost and said to be, the

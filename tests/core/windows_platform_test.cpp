@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,17 @@ TEST(WindowsStackTrace, ErrorObjectCarriesFramesWithModuleAndOffset) {
         std::printf("first frame:%s\n", lines.front().c_str());
         EXPECT_NE(lines.front().find("core_tests.exe+0x"), std::string::npos) << lines.front();
     }
+}
+
+// The walk's last frame may lack a return address: it is left out, and a null
+// address is never taken for the executable's own module.
+TEST(WindowsStackTrace, NoFrameWithoutAnAddress) {
+    EXPECT_EQ(platform::describeCodeAddress(nullptr), "");
+    void *frames[64] = {};
+    const std::size_t count = platform::captureStackFrames(frames, 64);
+    ASSERT_GT(count, 0u);
+    for (std::size_t i = 0; i < count; ++i)
+        EXPECT_NE(frames[i], nullptr) << "frame " << i << " of " << count;
 }
 
 TEST(WindowsEnvironment, VariableNamedInUtf8) {
@@ -127,6 +139,121 @@ INSTANTIATE_TEST_SUITE_P(
                     LogRow{"MissingFolderIsSilent", "", "chýba\\rose.log", false, false},
                     LogRow{"FolderByItsName", "Škola\\taken", "Škola\\taken", false, true}),
     [](const testing::TestParamInfo<LogRow> &row) { return std::string(row.param.name); });
+
+// A drive that does not exist is a missing folder: the lines are dropped
+// without a word.
+TEST(WindowsLogFileName, MissingDriveIsAMissingFolder) {
+    const DWORD drives = GetLogicalDrives();
+    char letter = 0;
+    for (char c = 'Q'; c <= 'Y' && !letter; ++c) {
+        if (!(drives & (1u << (c - 'A'))))
+            letter = c;
+    }
+    ASSERT_NE(letter, 0) << "every drive letter is taken";
+    DebugLog log;
+    log.setFileName(std::string(1, letter) + ":\\rose\\x.log");
+    log.writeLine("dropped");
+    EXPECT_EQ(log.openFailure(), "");
+    log.setFileName(std::string(1, letter) + ":\\x.log");
+    log.writeLine("dropped");
+    EXPECT_EQ(log.openFailure(), "");
+}
+
+// A named pipe served by this test: its reader runs on a thread of its own
+// and takes `chunk` bytes at a time with a pause between reads.
+class ServedPipe {
+public:
+    ServedPipe(int chunk, DWORD pause) : chunk_(chunk), pause_(pause) {
+        name_ = "\\\\.\\pipe\\rose-log-" + std::to_string(GetCurrentProcessId());
+        pipe_ = CreateNamedPipeA(name_.c_str(), PIPE_ACCESS_INBOUND,
+                                 PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 65536, 65536,
+                                 0, nullptr);
+        if (chunk_ > 0)
+            thread_ = CreateThread(nullptr, 0, &ServedPipe::read, this, 0, nullptr);
+    }
+    ~ServedPipe() {
+        if (thread_) {
+            WaitForSingleObject(thread_, 60000);
+            CloseHandle(thread_);
+        }
+        CloseHandle(pipe_);
+    }
+    const std::string &name() const { return name_; }
+    // What the reader got, once the writer has closed its end.
+    std::string received() {
+        if (thread_)
+            WaitForSingleObject(thread_, 60000);
+        return received_;
+    }
+    bool ready() const { return pipe_ != INVALID_HANDLE_VALUE; }
+
+private:
+    static DWORD WINAPI read(void *self) {
+        auto &pipe = *static_cast<ServedPipe *>(self);
+        ConnectNamedPipe(pipe.pipe_, nullptr);
+        std::string buffer(static_cast<std::size_t>(pipe.chunk_), '\0');
+        DWORD n = 0;
+        while (
+            ReadFile(pipe.pipe_, buffer.data(), static_cast<DWORD>(buffer.size()), &n, nullptr) &&
+            n > 0) {
+            pipe.received_.append(buffer.data(), n);
+            Sleep(pipe.pause_);
+        }
+        return 0;
+    }
+
+    int chunk_;
+    DWORD pause_;
+    std::string name_;
+    HANDLE pipe_ = INVALID_HANDLE_VALUE;
+    HANDLE thread_ = nullptr;
+    std::string received_;
+};
+
+// A slow but steady reader gets every report whole, though together they are
+// many times what the pipe holds.
+TEST(WindowsLogPipe, SlowReaderGetsReportsFarLargerThanThePipe) {
+    ServedPipe pipe(4096, 10);
+    ASSERT_TRUE(pipe.ready());
+    std::string all;
+    {
+        DebugLog log;
+        log.setFileName(pipe.name());
+        for (const char mark : {'a', 'b', 'c'}) {
+            const std::vector<std::string> lines{std::string(200000, mark), "  end"};
+            log.writeReport(lines);
+            all += lines[0] + "\n" + lines[1] + "\n";
+        }
+        EXPECT_EQ(log.openFailure(), "");
+        EXPECT_EQ(log.writeFailure(), "");
+    }
+    const std::string got = pipe.received();
+    EXPECT_EQ(got.size(), all.size());
+    EXPECT_TRUE(got == all) << "the reports arrived changed";
+}
+
+// A pipe that nobody empties: the write gives up once nothing has moved for
+// the bound, and says so; the wait is never much longer.
+TEST(WindowsLogPipe, FullPipeGivesUpWithinTheBound) {
+    ServedPipe pipe(0, 0);
+    ASSERT_TRUE(pipe.ready());
+    DebugLog log;
+    log.setFileName(pipe.name());
+    const ULONGLONG start = GetTickCount64();
+    log.writeLine(std::string(1 << 20, 'x'));
+    const ULONGLONG waited = GetTickCount64() - start;
+    EXPECT_EQ(log.writeFailure(), pipe.name());
+    EXPECT_LT(waited, platform::kStalledPipeMilliseconds + 2000u);
+}
+
+// A pipe that nobody serves can't be opened, and says so.
+TEST(WindowsLogPipe, PipeWithoutAReaderCannotBeOpened) {
+    DebugLog log;
+    const std::string name = "\\\\.\\pipe\\rose-nobody-" + std::to_string(GetCurrentProcessId());
+    log.setFileName(name);
+    log.writeLine("dropped");
+    EXPECT_EQ(log.openFailure(), name);
+}
 
 // A relative name is taken from the current folder, "." and ".." resolved.
 TEST(WindowsLogFileName, RelativeToTheCurrentFolder) {

@@ -102,6 +102,41 @@ private slots:
             QCOMPARE(form_->Edit1->text().size(), taken ? before.size() + pasted : before.size());
     }
 
+    // A paste is one undo step of its own: Ctrl+Z takes back the typing after
+    // it, then the paste, leaving what was typed before; then that typing.
+    void undoTakesBackThePasteOnly_data() {
+        QTest::addColumn<qsizetype>("pasted");
+        QTest::addColumn<bool>("selectB");
+        QTest::newRow("short") << qsizetype{3} << false;
+        QTest::newRow("replacing a selection") << qsizetype{3} << true;
+        QTest::newRow("up to the limit") << kFieldPasteLimit - 3 << false;
+    }
+    void undoTakesBackThePasteOnly() {
+        QFETCH(qsizetype, pasted);
+        QFETCH(bool, selectB);
+        QGuiApplication::clipboard()->setText(QString(pasted, QLatin1Char('X')));
+        const auto ways = pastes();
+        for (std::size_t way = 0; way < (pasted > 3 ? 1 : ways.size()); ++way) {
+            form_->Edit1->clear();
+            QTest::keyClicks(form_->Edit1, QStringLiteral("abc"));
+            if (selectB)
+                form_->Edit1->setSelection(1, 1);
+            ways[way]();
+            QCOMPARE(form_->Edit1->text().size(), pasted + (selectB ? 2 : 3));
+            // Typing after the paste is a step of its own as well.
+            QTest::keyClicks(form_->Edit1, QStringLiteral("de"));
+            QTest::keyClick(form_->Edit1, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(form_->Edit1->text().size(), pasted + (selectB ? 2 : 3));
+            QTest::keyClick(form_->Edit1, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(form_->Edit1->text() == QStringLiteral("abc"),
+                     qPrintable(QStringLiteral("paste %1 left %2 characters")
+                                    .arg(way)
+                                    .arg(form_->Edit1->text().size())));
+            QTest::keyClick(form_->Edit1, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(form_->Edit1->text(), QString());
+        }
+    }
+
 private:
     // Straight to the field, as a drag in progress would deliver it.
     static void drop_(QObject *field, QDropEvent *event) { field->event(event); }

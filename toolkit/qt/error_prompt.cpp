@@ -1,6 +1,8 @@
 #include "toolkit/error_prompt.h"
 
+#include "core/platform/platform.h"
 #include "toolkit/host.h"
+#include "toolkit/path_in_box.h"
 #include "toolkit/qt/prompt_text.h"
 #include "toolkit/qt/tform.h"
 #include "toolkit/tscreen.h"
@@ -129,8 +131,21 @@ PromptAnswer errorPrompt(const std::string &messageText, const std::string &rest
     return box.clickedButton() == ok ? PromptAnswer::OK : PromptAnswer::Cancel;
 }
 
-void errorBox(const std::string &text) {
-    QMessageBox::critical(nullptr, QStringLiteral("Error"), QString::fromStdString(text));
+void errorBox(const std::string &lead, const std::string &path) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString(), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.ensurePolished();
+    const QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const QFontMetrics metrics(label ? label->font() : box.font());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int width = pathBoxTextWidth(screen ? screen->availableGeometry().width() : 800);
+    box.setText(QString::fromStdString(
+        fitPathInBox(lead, path, platform::folderSeparators(), [&](std::string_view text) {
+            return metrics.horizontalAdvance(QString::fromUtf8(
+                       text.data(), static_cast<qsizetype>(text.size()))) <= width;
+        })));
+    box.exec();
 }
 
 } // namespace rose

@@ -103,8 +103,30 @@ void TEdit::insertPasted(const QString &text) {
         QApplication::beep();
         return;
     }
-    if (!accepted->isEmpty() || hasSelectedText())
-        insert(*accepted);
+    if (accepted->isEmpty() && !hasSelectedText())
+        return;
+    // A paste is an undo step of its own, as the stock paste makes it.
+    separateUndoStep();
+    insert(*accepted);
+    separateUndoStep();
+}
+
+void TEdit::separateUndoStep() {
+    // The line edit closes the current undo step whenever its cursor moves:
+    // a move there and back, with the selection put back as it was.
+    const int cursor = cursorPosition();
+    const int length = static_cast<int>(text().size());
+    if (length == 0)
+        return;
+    const int start = selectionStart();
+    const int selected = static_cast<int>(selectedText().size());
+    setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+    if (selected == 0)
+        setCursorPosition(cursor);
+    else if (cursor == start)
+        setSelection(start + selected, -selected);
+    else
+        setSelection(start, selected);
 }
 
 void TEdit::pasteFrom(QClipboard::Mode mode) {

@@ -38,6 +38,7 @@ private:
     // refused whole, with a beep, past the field's paste limit.
     void pasteFrom(QClipboard::Mode mode);
     void insertPasted(const QString &text);
+    void separateUndoStep();
 
     void applyAutoHeight();
     void hideSelectionWithoutFocus();

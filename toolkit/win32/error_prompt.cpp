@@ -1,7 +1,9 @@
 #include "toolkit/error_prompt.h"
 
+#include "core/platform/platform.h"
 #include "core/platform/utf16.h"
 #include "toolkit/host.h"
+#include "toolkit/path_in_box.h"
 #include "toolkit/tscreen.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/prompt_text.h"
@@ -129,7 +131,27 @@ PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
     return button == IDOK ? PromptAnswer::OK : PromptAnswer::Cancel;
 }
 
-void errorBox(const std::string &text) {
+void errorBox(const std::string &lead, const std::string &path) {
+    // Measured in the font the box writes its text in.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    RECT work{0, 0, 800, 600};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = pathBoxTextWidth(work.right - work.left);
+    const std::string text =
+        fitPathInBox(lead, path, platform::folderSeparators(), [&](std::string_view part) {
+            const std::wstring wide = platform::utf8ToUtf16(std::string(part));
+            SIZE size{};
+            GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+            return size.cx <= width;
+        });
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
     MessageBoxW(nullptr, platform::utf8ToUtf16(text).c_str(), L"Error", MB_OK | MB_ICONERROR);
 }
 

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The box at the end about a log that could not be opened, with a path of
+# about 3000 characters: the box stays inside the screen, its text shortened in
+# the middle, and standard error gets the whole path.
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+start_display
+
+deep=$E2E_OUT/long
+while [ ${#deep} -lt 3000 ]; do deep=$deep/folder-$(printf 'd%.0s' {1..40}); done
+target=$deep/taken.log
+mkdir -p "$target" # a folder can't be opened as a file
+open_window "--debug-log=$target"
+xdotool key Return # the empty field: its report can't be written
+wait_window "rose-bed"
+xdotool key Return
+wait_no_window "rose-bed"
+wait_focused "Záhon"
+xdotool key alt+F4
+wait_window "Error"
+read -r x y w h < <(geometry "$(window_id "Error")")
+screenshot "$E2E_OUT/long-path-box.png"
+echo "screenshot of the box about a ${#target}-character path ($w x $h at $x,$y): $E2E_OUT/long-path-box.png"
+if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt 1920 ] || [ $((y + h)) -gt 1080 ]; then
+    fail "the box leaves the screen: $w x $h at $x,$y"
+fi
+[ "$w" -le 600 ] || fail "the box is $w pixels wide"
+xdotool key Return
+expect_exit 0
+grep -qxF "rose-bed: Cannot open file: $target" "$E2E_OUT/app.log" ||
+    fail "standard error lacks the whole path: $(cat "$E2E_OUT/app.log")"
+rm -rf "$E2E_OUT/long"
+echo "log box test passed"

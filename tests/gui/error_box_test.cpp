@@ -1,0 +1,78 @@
+// The box about a log file that failed: on the screen whole, with a long path
+// shortened in its middle so the file's name still shows, every line of its
+// text inside the box.
+#include "tests/support/modal_dialog.h"
+#include "toolkit/error_prompt.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include <string>
+
+class ErrorBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fitsTheScreenWithTheFileName_data() {
+        QTest::addColumn<QString>("lead");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("whole");
+        QString deep = QStringLiteral("/tmp");
+        while (deep.size() < 3000)
+            deep += QStringLiteral("/folder-") + QString(40, QLatin1Char('d'));
+        QTest::newRow("short") << "Cannot open file: "
+                               << "/tmp/rose.log" << true;
+        QTest::newRow("3000 characters")
+            << "Cannot open file: " << deep + QStringLiteral("/rose.log") << false;
+        QTest::newRow("one long name")
+            << "Cannot write to file: "
+            << "/tmp/" + QString(3000, QLatin1Char('n')) + ".log" << false;
+    }
+    void fitsTheScreenWithTheFileName() {
+        QFETCH(QString, lead);
+        QFETCH(QString, path);
+        QFETCH(bool, whole);
+        QString shown;
+        QRect frame;
+        QStringList clipped;
+        rose::test::DialogWatch watch([&](QMessageBox *box) {
+            shown = box->text();
+            frame = box->frameGeometry();
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            if (label) {
+                const QFontMetrics metrics(label->font());
+                for (const QString &line : shown.split(QLatin1Char('\n')))
+                    if (metrics.horizontalAdvance(line) > label->contentsRect().width())
+                        clipped << line;
+            }
+            box->grab().save(QStringLiteral("error-box-%1.png")
+                                 .arg(QTest::currentDataTag())
+                                 .replace(QLatin1Char(' '), QLatin1Char('-')));
+            box->accept();
+        });
+        rose::errorBox(lead.toStdString(), path.toStdString());
+        QVERIFY2(!shown.isEmpty(), "no box");
+        QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(frame),
+                 qPrintable(QStringLiteral("box at %1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+        QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("clipped: ") + clipped.join('|')));
+        QVERIFY(shown.startsWith(lead));
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')));
+        if (whole) {
+            QCOMPARE(shown, lead + path);
+        } else {
+            QVERIFY(shown.contains(QChar(0x2026)));
+            // The file's name whole, or as much of its end as fits.
+            QVERIFY2(shown.endsWith(name) || name.endsWith(shown.section(QChar(0x2026), -1)),
+                     qPrintable(shown));
+            QVERIFY(shown.endsWith(QStringLiteral(".log")));
+        }
+    }
+};
+
+QTEST_MAIN(ErrorBoxTest)
+#include "error_box_test.moc"
