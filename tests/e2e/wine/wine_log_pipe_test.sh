@@ -10,7 +10,13 @@ start_display
 
 CLIP_PID=
 READER_PID=
-trap 'for p in "$CLIP_PID" "$READER_PID"; do [ -z "$p" ] || kill "$p" 2>/dev/null; done; stop_wine; cleanup' EXIT
+end_helpers() {
+    local pid
+    for pid in "$CLIP_PID" "$READER_PID"; do [ -z "$pid" ] || kill "$pid" 2>/dev/null; done
+    stop_wine
+    cleanup
+}
+trap end_helpers EXIT
 
 # The clipboard holds $1 characters "a": a field text that is no number.
 offer_text() {
