@@ -34,7 +34,7 @@ report_times() {
     xdotool key ctrl+v
     for _ in $(seq "$1"); do
         press_button
-        wait_window "rose-bed"
+        wait_window "rose-bed" 300 # a full pipe holds each report up to the bound
         xdotool key Return
         wait_no_window "rose-bed"
         wait_focused "Záhon"
