@@ -79,14 +79,7 @@ expect_exit 0
 mkdir -p "$E2E_OUT/taken.log"
 mkfifo "$E2E_OUT/fifo.log" 2>/dev/null || [ -p "$E2E_OUT/fifo.log" ]
 for target in "$E2E_OUT/taken.log" /dev/full "$E2E_OUT/fifo.log"; do
-    open_window "--debug-log=$target"
-    xdotool key Return # the empty field: its report can't be written
-    wait_window "rose-bed"
-    xdotool key Return
-    wait_no_window "rose-bed"
-    wait_focused "Záhon"
-    xdotool key alt+F4
-    wait_window "Error"
+    end_with_log_box "$target"
     [ -z "$(window_id "Záhon")" ] || fail "$target: the window is still there at the end"
     screenshot "$E2E_OUT/log-failure-$(basename "$target").png"
     xdotool key Return

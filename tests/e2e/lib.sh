@@ -204,6 +204,19 @@ open_window() {
     read -r WX WY _ _ < <(geometry "$(window_id "Záhon")")
 }
 
+# Runs the program with its log at $1, reports the empty field once (OK), and
+# closes the window: the box about the log ("Error") is left open.
+end_with_log_box() {
+    open_window "--debug-log=$1"
+    xdotool key Return # the empty field: its report goes to the log
+    wait_window "rose-bed"
+    xdotool key Return
+    wait_no_window "rose-bed"
+    wait_focused "Záhon"
+    xdotool key alt+F4
+    wait_window "Error"
+}
+
 # Clicks the centre of the field (Edit1: 600,184, 80x23 in ui/forms/TFORM1)
 # or of the button (Button1: 320,272, 112x41) of the main window.
 click_field() { click_at $((WX + 640)) $((WY + 195)); }

@@ -10,14 +10,7 @@ deep=$E2E_OUT/long
 while [ ${#deep} -lt 3000 ]; do deep=$deep/folder-$(printf 'd%.0s' {1..40}); done
 target=$deep/taken.log
 mkdir -p "$target" # a folder can't be opened as a file
-open_window "--debug-log=$target"
-xdotool key Return # the empty field: its report can't be written
-wait_window "rose-bed"
-xdotool key Return
-wait_no_window "rose-bed"
-wait_focused "Záhon"
-xdotool key alt+F4
-wait_window "Error"
+end_with_log_box "$target"
 read -r x y w h < <(geometry "$(window_id "Error")")
 screenshot "$E2E_OUT/long-path-box.png"
 echo "screenshot of the box about a ${#target}-character path ($w x $h at $x,$y): $E2E_OUT/long-path-box.png"
