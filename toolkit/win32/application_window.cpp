@@ -54,6 +54,10 @@ HWND applicationWindow() {
     return gApplicationWindow;
 }
 
+bool isRightToLeft() {
+    return gDirection == bdRightToLeft;
+}
+
 DWORD formExtendedStyle() {
     return gDirection == bdRightToLeft ? WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR : 0;
 }

@@ -19,6 +19,9 @@ HWND applicationWindow();
 // scroll bar on the left; positions are not mirrored.
 DWORD formExtendedStyle();
 
+// Whether the application reads right to left.
+bool isRightToLeft();
+
 // Gives `window` the application icon, if one is loaded.
 void applyApplicationIcon(HWND window);
 
