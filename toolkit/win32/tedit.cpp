@@ -1,6 +1,7 @@
 #include "toolkit/win32/tedit.h"
 
 #include "core/platform/utf16.h"
+#include "toolkit/field_policy.h"
 #include "toolkit/win32/tform.h"
 
 #include <vector>
@@ -10,6 +11,38 @@ namespace rose {
 TEdit::TEdit(TForm &form) : form_(form) {
     createHandle(form.Handle(), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.formFont()), FALSE);
+    // Typing and the program's own text have no limit; a paste has the
+    // field's (WM_PASTE below), never the control's default, which cuts.
+    SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
+}
+
+void TEdit::paste() {
+    if (GetWindowLongW(Handle(), GWL_STYLE) & ES_READONLY)
+        return;
+    std::wstring pasted;
+    if (IsClipboardFormatAvailable(CF_UNICODETEXT) && OpenClipboard(Handle())) {
+        if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto *text = static_cast<const wchar_t *>(GlobalLock(data))) {
+                // The clipboard's text ends at its first NUL.
+                pasted.assign(text, wcsnlen(text, GlobalSize(data) / sizeof(wchar_t)));
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+    }
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    const auto length = static_cast<std::size_t>(GetWindowTextLengthW(Handle()));
+    const std::size_t kept = length - std::min<std::size_t>(length, end - std::min(start, end));
+    const std::optional<std::size_t> accepted = acceptedPaste(std::wstring_view(pasted), kept);
+    if (!accepted) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    pasted.resize(*accepted);
+    SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
 }
 
 int TEdit::autoHeight() const {
@@ -74,6 +107,9 @@ LRESULT TEdit::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
         selectOnRelease_ = false;
         break;
+    case WM_PASTE:
+        paste();
+        return 0;
     case WM_KEYDOWN:
         if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
             SelectAll();

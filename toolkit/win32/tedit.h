@@ -30,6 +30,8 @@ protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Pastes the clipboard's text by the field's paste rule, or beeps.
+    void paste();
     TForm &form_;
     std::string name_;
     std::string accessibleName_;
