@@ -3,6 +3,7 @@
 #include "core/platform/utf16.h"
 #include "toolkit/host.h"
 #include "toolkit/prompt_shaper.h"
+#include "toolkit/reading_rule.h"
 #include "toolkit/tscreen.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/fonts.h"
@@ -195,9 +196,11 @@ PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
         promptRoom(work.right - work.left, work.bottom - work.top, layout.chromeWidth(),
                    layout.chromeHeight(), layout.lineHeight());
     const bool rightToLeft = isRightToLeft();
+    const TextDirection direction =
+        rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
     const std::wstring text = platform::utf8ToUtf16(shapePrompt(
         message, rest, [&layout](std::string_view line) { return layout.measure(line); }, room,
-        rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight, LineMarks::None));
+        direction, LineMarks::None));
     const std::wstring caption = platform::utf8ToUtf16(title);
     const HWND owner = ownerWindow();
     const ModalState modal;
@@ -210,7 +213,9 @@ PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
         config.cbSize = sizeof config;
         config.hwndParent = owner;
         // Centred on the screen, not on the owner.
-        config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | (rightToLeft ? TDF_RTL_LAYOUT : 0);
+        config.dwFlags =
+            TDF_ALLOW_DIALOG_CANCELLATION |
+            (controlReading(direction, ControlKind::Dialog).mirrored ? TDF_RTL_LAYOUT : 0);
         config.pButtons = buttons;
         config.cButtons = 2;
         config.pszWindowTitle = caption.c_str();

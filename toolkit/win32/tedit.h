@@ -23,7 +23,9 @@ public:
     void SetBounds(const Bounds &bounds) override;
     std::string Text() const override;
     void SetText(const std::string &text) override;
-    void SetAccessibleName(const std::string &name) override { accessibleName_ = name; }
+    // Given to screen readers as the control's name, through the system's
+    // accessibility property service.
+    void SetAccessibleName(const std::string &name) override;
     void SelectAll();
 
 protected:
