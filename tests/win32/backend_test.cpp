@@ -1,9 +1,9 @@
 // The loop's steps on the system's message queue.
 #include "toolkit/message_loop.h"
 #include "toolkit/win32/application_window.h"
-#include "toolkit/win32/tform.h"
 #include "toolkit/win32/tbutton.h"
 #include "toolkit/win32/tedit.h"
+#include "toolkit/win32/tform.h"
 
 #include <gtest/gtest.h>
 
