@@ -2,6 +2,7 @@
 // what is read; a paste past the field's limit is refused whole.
 #include "app/tapplication.h"
 #include "tests/support/exercise.h"
+#include "toolkit/field_policy.h"
 #include "toolkit/qt/field_paste.h"
 #include "ui/tform1.h"
 
@@ -15,6 +16,10 @@
 #include <QTimer>
 
 using namespace rose;
+
+namespace {
+constexpr qsizetype kLimit = static_cast<qsizetype>(kFieldPasteLimit);
+} // namespace
 
 class FieldPasteTest : public QObject {
     Q_OBJECT
@@ -75,10 +80,10 @@ private slots:
         QTest::addColumn<bool>("selectAll");
         QTest::addColumn<qsizetype>("pasted");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("at the limit") << "" << false << kFieldPasteLimit << true;
-        QTest::newRow("one more") << "" << false << kFieldPasteLimit + 1 << false;
-        QTest::newRow("with the text kept") << "x" << false << kFieldPasteLimit << false;
-        QTest::newRow("replacing the selection") << "x" << true << kFieldPasteLimit << true;
+        QTest::newRow("at the limit") << "" << false << kLimit << true;
+        QTest::newRow("one more") << "" << false << kLimit + 1 << false;
+        QTest::newRow("with the text kept") << "x" << false << kLimit << false;
+        QTest::newRow("replacing the selection") << "x" << true << kLimit << true;
     }
     void pastePastTheLimitIsRefusedWhole() {
         QFETCH(QString, before);

@@ -1,6 +1,8 @@
 // The loop's steps on the system's message queue.
 #include "toolkit/message_loop.h"
 #include "toolkit/win32/application_window.h"
+#include "toolkit/win32/tbutton.h"
+#include "toolkit/win32/tedit.h"
 #include "toolkit/win32/tform.h"
 
 #include <gtest/gtest.h>
@@ -62,10 +64,22 @@ TEST(ApplicationWindow, TitleIconAndReadingDirection) {
         EXPECT_EQ(style & (WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR),
                   WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR);
         EXPECT_FALSE(style & WS_EX_LAYOUTRTL);
+        // The controls read right to left too: the field right-aligned with
+        // its scroll bar on the left, the button centred, the labels drawn
+        // right to left; none changes place.
+        TEdit edit(form);
+        TButton push(form);
+        const LONG field = GetWindowLongW(edit.Handle(), GWL_EXSTYLE);
+        EXPECT_EQ(field & (WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR | WS_EX_LAYOUTRTL),
+                  WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR);
+        const LONG button = GetWindowLongW(push.Handle(), GWL_EXSTYLE);
+        EXPECT_EQ(button & (WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LAYOUTRTL), WS_EX_RTLREADING);
+        EXPECT_EQ(labelTextFlags() & (DT_RTLREADING | DT_RIGHT), DT_RTLREADING | DT_RIGHT);
     }
     initializeApplicationWindow("rose-bed", bdLeftToRight, icon);
     TForm form;
     EXPECT_FALSE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_RTLREADING);
+    EXPECT_EQ(labelTextFlags() & (DT_RTLREADING | DT_RIGHT), 0u);
     setWindowSystemOpen(false);
     EXPECT_EQ(applicationWindow(), nullptr);
 }

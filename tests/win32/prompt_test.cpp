@@ -4,7 +4,8 @@
 #include "form_fixture.h"
 
 #include "toolkit/error_prompt.h"
-#include "toolkit/win32/prompt_text.h"
+#include "toolkit/message_loop.h"
+#include "toolkit/prompt_shaper.h"
 
 #include <atomic>
 #include <string>
@@ -30,10 +31,10 @@ std::vector<Child> childrenOf(HWND dialog) {
         dialog,
         [](HWND window, LPARAM list) -> BOOL {
             Child child{window, {}, {}, {}, GetWindowLongW(window, GWL_STYLE)};
-            wchar_t buffer[512]{};
-            GetClassNameW(window, buffer, 512);
+            wchar_t buffer[8192]{};
+            GetClassNameW(window, buffer, 8192);
             child.className = buffer;
-            GetWindowTextW(window, buffer, 512);
+            GetWindowTextW(window, buffer, 8192);
             child.text = buffer;
             GetWindowRect(window, &child.rect);
             reinterpret_cast<std::vector<Child> *>(list)->push_back(child);
@@ -50,7 +51,42 @@ struct Seen {
     RECT rect{};
     std::vector<Child> children;
     HWND owner = nullptr;
+    LONG exStyle = 0;
+    // The static control with the dialog's content: its client width and the
+    // width of each of its lines in its font, closing spaces left out.
+    LONG column = -1;
+    std::vector<LONG> lineWidths;
 };
+
+// Measures the content of the open dialog's static control into `seen`.
+void measureContent(Seen &seen) {
+    for (const Child &child : seen.children) {
+        if (_wcsicmp(child.className.c_str(), L"Static") != 0 ||
+            child.text.find(L"Press Cancel") == std::wstring::npos)
+            continue;
+        RECT client{};
+        GetClientRect(child.window, &client);
+        seen.column = client.right;
+        HDC dc = GetDC(child.window);
+        const HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(child.window, WM_GETFONT, 0, 0)));
+        std::wstring line;
+        for (std::size_t at = 0; at <= child.text.size(); ++at) {
+            if (at < child.text.size() && child.text[at] != L'\n') {
+                line += child.text[at];
+                continue;
+            }
+            while (!line.empty() && line.back() == L' ')
+                line.pop_back();
+            SIZE size{};
+            GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+            seen.lineWidths.push_back(size.cx);
+            line.clear();
+        }
+        SelectObject(dc, old);
+        ReleaseDC(child.window, dc);
+    }
+}
 
 enum class Act { Ok, Cancel, Close };
 
@@ -72,6 +108,8 @@ public:
             seen.formEnabled = IsWindowEnabled(form);
             seen.children = childrenOf(dialog);
             seen.owner = GetWindow(dialog, GW_OWNER);
+            seen.exStyle = GetWindowLongW(dialog, GWL_EXSTYLE);
+            measureContent(seen);
             GetWindowRect(dialog, &seen.rect);
             switch (act) {
             case Act::Ok:
@@ -149,6 +187,9 @@ TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
     const Child *ok = button(seen.children, L"OK");
     const Child *cancel = button(seen.children, L"Cancel");
     ASSERT_TRUE(ok && cancel);
+    // The prompt's own captions, with O the access key, whatever the system's language.
+    EXPECT_EQ(ok->text, L"&OK");
+    EXPECT_EQ(cancel->text, L"Cancel");
     EXPECT_LT(ok->rect.left, cancel->rect.left);
     EXPECT_EQ(ok->style & 0x0F, BS_DEFPUSHBUTTON);
 
@@ -158,6 +199,97 @@ TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
     EXPECT_TRUE(IsWindowEnabled(other.Handle()));
     EXPECT_EQ(GetActiveWindow(), form->Handle());
     EXPECT_EQ(focus(), focused);
+}
+
+// The static control that holds the dialog's content.
+const Child *content(const std::vector<Child> &children) {
+    for (const Child &child : children) {
+        if (_wcsicmp(child.className.c_str(), L"Static") == 0 &&
+            child.text.find(L"Press Cancel") != std::wstring::npos)
+            return &child;
+    }
+    return nullptr;
+}
+
+// The lines of `text` split at "\n".
+std::vector<std::wstring> linesOf(const std::wstring &text) {
+    std::vector<std::wstring> lines(1);
+    for (const wchar_t c : text) {
+        if (c == L'\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    }
+    return lines;
+}
+
+struct ShapeRow {
+    const char *name;
+    std::string message;
+};
+
+class PromptShapes : public ErrorPrompt, public testing::WithParamInterface<ShapeRow> {};
+
+// Whatever the user typed, each line of the content fits its column (the
+// dialog wraps and clips nothing), no bidirectional control reorders the
+// program's words, and the end of the message and both sentences are there.
+TEST_P(PromptShapes, EveryLineFitsAndReadsInTheApplicationsDirection) {
+    Watcher watcher(form->Handle(), Act::Ok);
+    const std::string message = "\"" + GetParam().message + "\" is an invalid float.";
+    errorPrompt(
+        message,
+        "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.",
+        "rose-bed prompt test");
+    watcher.join();
+    ASSERT_TRUE(watcher.seen.found);
+    const Child *text = content(watcher.seen.children);
+    ASSERT_TRUE(text) << "no content with the sentences";
+    const std::vector<std::wstring> lines = linesOf(text->text);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_NE(lines[lines.size() - 4].find(L" is an invalid float."), std::wstring::npos)
+        << "the end of the message is lost";
+    EXPECT_EQ(lines.back(), L"Press Cancel to kill the program.");
+    ASSERT_EQ(watcher.seen.lineWidths.size(), lines.size());
+    ASSERT_GT(watcher.seen.column, 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::wstring &line = lines[i];
+        EXPECT_LE(watcher.seen.lineWidths[i], watcher.seen.column)
+            << "line " << i << " is clipped or wrapped again";
+        // No control to reorder the words, and no mark, which wine would show
+        // as a missing glyph: the dialog gives each line its direction.
+        for (const wchar_t c : line)
+            EXPECT_FALSE((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
+                         c == 0x200E || c == 0x200F);
+    }
+    // The column lies within the dialog, and the dialog with both buttons on the screen.
+    const RECT &box = watcher.seen.rect;
+    EXPECT_LE(text->rect.right, box.right) << "the text runs past the dialog's edge";
+    EXPECT_GE(text->rect.left, box.left);
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_GE(box.top, 0);
+    EXPECT_LE(box.bottom, GetSystemMetrics(SM_CYSCREEN));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PromptShapes,
+                         testing::Values(ShapeRow{"RightToLeftOverride", "\u202E12"},
+                                         ShapeRow{"LongLine", std::string(800, 'W')},
+                                         ShapeRow{"Megabyte", std::string(1 << 20, '7')},
+                                         ShapeRow{"ManyLines", std::string(300, '\n') + "end"}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+// Under a right-to-left language the dialog is laid out and reads right to left.
+TEST_F(ErrorPrompt, RightToLeftApplicationsGetARightToLeftDialog) {
+    TIcon icon;
+    initializeApplicationWindow("rose-bed", bdRightToLeft, icon);
+    Watcher watcher(form->Handle(), Act::Ok);
+    errorPrompt("\"abc\" is an invalid float.", "\r\rPress OK.\rPress Cancel.",
+                "rose-bed prompt test");
+    watcher.join();
+    initializeApplicationWindow("rose-bed", bdLeftToRight, icon);
+    ASSERT_TRUE(watcher.seen.found);
+    EXPECT_TRUE(watcher.seen.exStyle & WS_EX_LAYOUTRTL);
+    EXPECT_TRUE(childWithText(watcher.seen.children, L"Press Cancel."));
 }
 
 struct AnswerRow {
@@ -184,65 +316,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, PromptAnswers,
                                          AnswerRow{"Cancel", Act::Cancel, PromptAnswer::Cancel},
                                          AnswerRow{"CloseBox", Act::Close, PromptAnswer::Cancel}),
                          [](const auto &row) { return std::string(row.param.name); });
-
-TEST(PromptText, ShortMessagesStayAsTheyAre) {
-    EXPECT_EQ(shortenPromptMessage(L""), L"");
-    EXPECT_EQ(shortenPromptMessage(L"\"abc\" is an invalid float."),
-              L"\"abc\" is an invalid float.");
-    EXPECT_EQ(shortenPromptMessage(L"a\r\nb\rc\nd"), L"a\nb\nc\nd");
-}
-
-TEST(PromptText, AVeryLongLineKeepsItsStartAndItsEnd) {
-    std::wstring message(1 << 20, L'x');
-    message.front() = L'<';
-    message.back() = L'>';
-    const std::wstring shown = shortenPromptMessage(message);
-    EXPECT_LE(shown.size(), kPromptCharacters + 2 * kPromptLines);
-    EXPECT_EQ(shown.front(), L'<');
-    EXPECT_EQ(shown.back(), L'>');
-    EXPECT_NE(shown.find(L"\n\u2026\n"), std::wstring::npos);
-}
-
-TEST(PromptText, ManyLinesKeepTheFirstLinesAndTheLast) {
-    std::wstring message;
-    for (int i = 0; i < 100; ++i)
-        message += L"line " + std::to_wstring(i) + L"\r";
-    message += L"end";
-    const std::wstring shown = shortenPromptMessage(message);
-    std::size_t lines = 1;
-    for (const wchar_t c : shown)
-        lines += c == L'\n';
-    EXPECT_EQ(lines, kPromptLines);
-    EXPECT_EQ(shown.rfind(L"line 0\nline 1\n", 0), 0u);
-    EXPECT_TRUE(shown.ends_with(L"\u2026\nend"));
-}
-
-// Every surrogate of `shown` is one half of a whole pair.
-void expectWholePairs(const std::wstring &shown) {
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const wchar_t c = shown[i];
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            EXPECT_TRUE(i + 1 < shown.size() && shown[i + 1] >= 0xDC00 && shown[i + 1] <= 0xDFFF);
-        }
-        if (c >= 0xDC00 && c <= 0xDFFF) {
-            EXPECT_TRUE(i > 0 && shown[i - 1] >= 0xD800 && shown[i - 1] <= 0xDBFF);
-        }
-    }
-}
-
-TEST(PromptText, NeverCutsASurrogatePair) {
-    // U+1F339, a rose, is two UTF-16 units: no cut may fall between them.
-    // Letters before and after the roses put both ends' cuts on either unit.
-    for (const std::size_t offset : {0u, 1u}) {
-        for (const wchar_t *end : {L"", L"b"}) {
-            std::wstring message(offset, L'a');
-            while (message.size() < 5000)
-                message += L"\U0001F339";
-            message += end;
-            expectWholePairs(shortenPromptMessage(message));
-        }
-    }
-}
 
 } // namespace
 } // namespace rose::test

@@ -3,14 +3,16 @@
 #include "core/platform/platform.h"
 #include "toolkit/host.h"
 #include "toolkit/path_in_box.h"
-#include "toolkit/qt/prompt_text.h"
+#include "toolkit/prompt_shaper.h"
 #include "toolkit/qt/tform.h"
 #include "toolkit/tscreen.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
@@ -18,7 +20,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace rose {
@@ -87,22 +89,52 @@ QWindow *ownerWindow() {
     return owner ? owner->windowHandle() : nullptr;
 }
 
+// The width and height the box takes beyond its text column: what its icon,
+// margins, buttons and frame need. Measured with a line of text wide enough
+// that the text's row, not the buttons' row, sets the box's width.
+QSize chromeAround(QMessageBox &box, QLabel &label) {
+    // Unwrapped, as the box first lays it out: the box wraps it only when
+    // it is wider than the box may be.
+    label.setWordWrap(false);
+    const QFontMetrics metrics(label.font());
+    const auto minimumWith = [&](const QString &text) {
+        box.setText(text);
+        box.layout()->invalidate();
+        box.layout()->activate();
+        return box.layout()->totalMinimumSize();
+    };
+    const QSize least = minimumWith(QStringLiteral("x"));
+    QString sample = QStringLiteral("x");
+    while (metrics.horizontalAdvance(sample) <= least.width())
+        sample += sample;
+    const QSize whole = minimumWith(sample);
+    // The window manager's frame, as it frames the form the dialog belongs to.
+    QSize frame(0, 0);
+    if (const QWindow *owner = ownerWindow())
+        frame = owner->frameGeometry().size() - owner->geometry().size();
+    // A label asks a little more than the advance of its text: 2 px spare.
+    return {whole.width() - metrics.horizontalAdvance(sample) + 2 + frame.width(),
+            whole.height() - metrics.lineSpacing() + frame.height()};
+}
+
 } // namespace
 
 PromptAnswer errorPrompt(const std::string &messageText, const std::string &restText,
                          const std::string &titleText) {
-    const QString message = QString::fromStdString(messageText);
-    const QString rest = QString::fromStdString(restText);
-    const QString title = QString::fromStdString(titleText);
     ModalState modal;
     PromptBox box;
     box.setObjectName(QStringLiteral("ErrorPrompt"));
     box.setWindowModality(Qt::ApplicationModal);
+    box.setLayoutDirection(QGuiApplication::layoutDirection());
     box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(title);
+    box.setWindowTitle(QString::fromStdString(titleText));
     box.setTextFormat(Qt::PlainText);
-    QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton *ok =
+        box.addButton(QString::fromUtf8(kPromptOkCaption.data(), kPromptOkCaption.size()),
+                      QMessageBox::AcceptRole);
+    QPushButton *cancel =
+        box.addButton(QString::fromUtf8(kPromptCancelCaption.data(), kPromptCancelCaption.size()),
+                      QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel);
     if (auto *buttons = box.findChild<QDialogButtonBox *>()) {
@@ -111,18 +143,27 @@ PromptAnswer errorPrompt(const std::string &messageText, const std::string &rest
         buttons->setStyle(order);
     }
 
-    // Whatever the message holds, the dialog fits on the screen with both
-    // sentences and both buttons: the message is shortened to a few lines.
+    // The text is broken and shortened for the column the box really gives
+    // it at this screen's size and dpi, so the label never wraps it again and
+    // the box with both buttons stays on the screen.
     box.ensurePolished();
-    const QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const QFont font = label ? label->font() : box.font();
+    const QFontMetrics metrics(font);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize area = screen ? screen->availableGeometry().size() : QSize(800, 600);
-    const int width = std::clamp(area.width() / 2 - 100, 100, 400);
-    const int lines = std::clamp((area.height() - 250) / QFontMetrics(font).lineSpacing(), 2, 10);
-    QString shown = fitPromptMessage(message, font, width, lines, box.layoutDirection()) + rest;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box.setText(shown);
+    const QSize chrome = label ? chromeAround(box, *label) : QSize(150, 200);
+    const PromptRoom room = promptRoom(area.width(), area.height(), chrome.width(), chrome.height(),
+                                       metrics.lineSpacing());
+    const TextMeasure measure = [&metrics](std::string_view text) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
+    const TextDirection direction = box.layoutDirection() == Qt::RightToLeft
+                                        ? TextDirection::RightToLeft
+                                        : TextDirection::LeftToRight;
+    box.setText(
+        QString::fromStdString(shapePrompt(messageText, restText, measure, room, direction)));
 
     box.winId();
     if (QWindow *owner = ownerWindow())

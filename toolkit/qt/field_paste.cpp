@@ -1,13 +1,19 @@
 #include "toolkit/qt/field_paste.h"
 
+#include "toolkit/field_policy.h"
+
+#include <string_view>
+
 namespace rose {
 
 std::optional<QString> fieldPaste(const QString &pasted, qsizetype kept) {
-    const qsizetype nul = pasted.indexOf(QChar(0));
-    const qsizetype length = nul < 0 ? pasted.size() : nul;
-    if (kept + length > kFieldPasteLimit)
+    const std::u16string_view units(reinterpret_cast<const char16_t *>(pasted.utf16()),
+                                    static_cast<std::size_t>(pasted.size()));
+    const std::optional<std::size_t> length =
+        acceptedPaste(units, static_cast<std::size_t>(std::max<qsizetype>(kept, 0)));
+    if (!length)
         return std::nullopt;
-    return pasted.left(length);
+    return pasted.left(static_cast<qsizetype>(*length));
 }
 
 } // namespace rose

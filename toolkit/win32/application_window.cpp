@@ -54,8 +54,28 @@ HWND applicationWindow() {
     return gApplicationWindow;
 }
 
+bool isRightToLeft() {
+    return gDirection == bdRightToLeft;
+}
+
+DWORD readingExtendedStyle(ControlKind kind) {
+    const ControlReading reading = controlReading(
+        gDirection == bdRightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight,
+        kind);
+    return (reading.rightToLeft ? WS_EX_RTLREADING : 0) | (reading.alignRight ? WS_EX_RIGHT : 0) |
+           (reading.leftScrollBar ? WS_EX_LEFTSCROLLBAR : 0) |
+           (reading.mirrored ? WS_EX_LAYOUTRTL : 0);
+}
+
+UINT labelTextFlags() {
+    const ControlReading reading = controlReading(
+        gDirection == bdRightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight,
+        ControlKind::Label);
+    return (reading.rightToLeft ? DT_RTLREADING : 0) | (reading.alignRight ? DT_RIGHT : DT_LEFT);
+}
+
 DWORD formExtendedStyle() {
-    return gDirection == bdRightToLeft ? WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR : 0;
+    return readingExtendedStyle(ControlKind::Form);
 }
 
 void applyApplicationIcon(HWND window) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "toolkit/backend_types.h"
+#include "toolkit/reading_rule.h"
 
 #include <windows.h>
 
@@ -14,10 +15,19 @@ HINSTANCE moduleInstance();
 // nullptr until the application is initialised.
 HWND applicationWindow();
 
-// The extended styles a form's window takes from the application's reading
-// direction: right-to-left reading, right-aligned text and the vertical
-// scroll bar on the left; positions are not mirrored.
+// The extended styles a control of `kind` takes from the application's
+// reading direction (toolkit/reading_rule.h): right-to-left reading,
+// right-aligned text, the vertical scroll bar on the left.
+DWORD readingExtendedStyle(ControlKind kind);
+
+// The DrawText flags a label takes from the application's reading direction.
+UINT labelTextFlags();
+
+// The form's extended styles: readingExtendedStyle(ControlKind::Form).
 DWORD formExtendedStyle();
+
+// Whether the application reads right to left.
+bool isRightToLeft();
 
 // Gives `window` the application icon, if one is loaded.
 void applyApplicationIcon(HWND window);

@@ -4,16 +4,18 @@
 #include "core/platform/utf16.h"
 #include "toolkit/host.h"
 #include "toolkit/path_in_box.h"
+#include "toolkit/prompt_shaper.h"
+#include "toolkit/reading_rule.h"
 #include "toolkit/tscreen.h"
 #include "toolkit/win32/application_window.h"
-#include "toolkit/win32/prompt_text.h"
+#include "toolkit/win32/fonts.h"
 #include "toolkit/win32/tform.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace rose {
@@ -77,12 +79,96 @@ void centreOnScreen(HWND dialog) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+const std::wstring &okCaption() {
+    static const std::wstring caption = platform::utf8ToUtf16(kPromptOkCaption);
+    return caption;
+}
+
+const std::wstring &cancelCaption() {
+    static const std::wstring caption = platform::utf8ToUtf16(kPromptCancelCaption);
+    return caption;
+}
+
 // Some hosts of the task dialog (wine) place it at its owner: it goes to the
 // middle of the screen once it has its final size.
 HRESULT CALLBACK taskDialogEvent(HWND dialog, UINT notification, WPARAM, LPARAM, LONG_PTR) {
     if (notification == TDN_CREATED)
         centreOnScreen(dialog);
     return S_OK;
+}
+
+// The text column of the task dialog: its content is written in the
+// system's message font, right of the icon, inside the dialog's margins.
+class PromptLayout {
+public:
+    PromptLayout() {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+        font_.reset(CreateFontIndirectW(&metrics.lfMessageFont));
+        dc_ = GetDC(nullptr);
+        old_ = SelectObject(dc_, font_.get());
+        TEXTMETRICW text{};
+        GetTextMetricsW(dc_, &text);
+        lineHeight_ = text.tmHeight;
+        SIZE letters{};
+        GetTextExtentPoint32W(dc_, kLetters, 52, &letters);
+        baseUnit_ = std::max(1L, (letters.cx / 26 + 1) / 2);
+        captionHeight_ = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFIXEDFRAME);
+        frameWidth_ = 2 * GetSystemMetrics(SM_CXFIXEDFRAME);
+    }
+    ~PromptLayout() {
+        SelectObject(dc_, old_);
+        ReleaseDC(nullptr, dc_);
+    }
+    PromptLayout(const PromptLayout &) = delete;
+    PromptLayout &operator=(const PromptLayout &) = delete;
+
+    int measure(std::string_view text) const {
+        const std::wstring wide = platform::utf8ToUtf16(text);
+        SIZE size{};
+        GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
+        return size.cx;
+    }
+    int lineHeight() const { return lineHeight_; }
+    // Dialog units across to pixels and back, as the dialog converts them.
+    int pixels(int units) const { return MulDiv(units, baseUnit_, 4); }
+    UINT units(int pixels) const { return static_cast<UINT>(MulDiv(pixels, 4, baseUnit_)); }
+    // Beside the text: the frame, the margins and the icon with its spacing.
+    int chromeWidth() const {
+        return frameWidth_ + 2 * pixels(kMargin) + GetSystemMetrics(SM_CXICON) + pixels(kMargin);
+    }
+    // Above and below the text: the caption, the margins and the button row.
+    int chromeHeight() const {
+        return captionHeight_ + 4 * pixels(kMargin) + pixels(kButtonHeight);
+    }
+
+private:
+    static constexpr wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    // The task dialog's spacing and button height, in dialog units.
+    static constexpr int kMargin = 5;
+    static constexpr int kButtonHeight = 14;
+
+    FontHandle font_;
+    HDC dc_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    int lineHeight_ = 0;
+    long baseUnit_ = 1;
+    int captionHeight_ = 0;
+    int frameWidth_ = 0;
+};
+
+// The message box, where the task dialog is missing, with the captions of
+// the prompt rather than the system language's: set as it is activated.
+HHOOK gCaptionHook = nullptr;
+
+LRESULT CALLBACK captionHook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        const auto box = reinterpret_cast<HWND>(wParam);
+        SetDlgItemTextW(box, IDOK, okCaption().c_str());
+        SetDlgItemTextW(box, IDCANCEL, cancelCaption().c_str());
+    }
+    return CallNextHookEx(gCaptionHook, code, wParam, lParam);
 }
 
 using TaskDialogIndirectFunction = HRESULT(WINAPI *)(const TASKDIALOGCONFIG *, int *, int *,
@@ -101,33 +187,55 @@ TaskDialogIndirectFunction taskDialogIndirect() {
 
 PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
                          const std::string &title) {
-    // Whatever the message holds, the dialog stays on the screen with both
-    // sentences and both buttons.
-    std::wstring text =
-        shortenPromptMessage(platform::utf8ToUtf16(message)) + platform::utf8ToUtf16(rest);
-    std::ranges::replace(text, L'\r', L'\n');
+    // The text is broken and shortened for the column the dialog gives it, so
+    // that the dialog wraps nothing again and stays on the screen whole.
+    const PromptLayout layout;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(ownerWindow(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT &work = monitor.rcWork;
+    const PromptRoom room =
+        promptRoom(work.right - work.left, work.bottom - work.top, layout.chromeWidth(),
+                   layout.chromeHeight(), layout.lineHeight());
+    const bool rightToLeft = isRightToLeft();
+    const TextDirection direction =
+        rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
+    const std::wstring text = platform::utf8ToUtf16(shapePrompt(
+        message, rest, [&layout](std::string_view line) { return layout.measure(line); }, room,
+        direction, LineMarks::None));
     const std::wstring caption = platform::utf8ToUtf16(title);
     const HWND owner = ownerWindow();
     const ModalState modal;
 
     int button = 0;
     if (const TaskDialogIndirectFunction show = taskDialogIndirect()) {
+        const TASKDIALOG_BUTTON buttons[] = {{IDOK, okCaption().c_str()},
+                                             {IDCANCEL, cancelCaption().c_str()}};
         TASKDIALOGCONFIG config{};
         config.cbSize = sizeof config;
         config.hwndParent = owner;
         // Centred on the screen, not on the owner.
-        config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
-        config.dwCommonButtons = TDCBF_OK_BUTTON | TDCBF_CANCEL_BUTTON;
+        config.dwFlags =
+            TDF_ALLOW_DIALOG_CANCELLATION |
+            (controlReading(direction, ControlKind::Dialog).mirrored ? TDF_RTL_LAYOUT : 0);
+        config.pButtons = buttons;
+        config.cButtons = 2;
         config.pszWindowTitle = caption.c_str();
         config.pszMainIcon = TD_ERROR_ICON;
         config.pszContent = text.c_str();
         config.nDefaultButton = IDOK;
+        config.cxWidth = layout.units(room.width + layout.chromeWidth());
         config.pfCallback = taskDialogEvent;
         if (SUCCEEDED(show(&config, &button, nullptr, nullptr)))
             return button == IDOK ? PromptAnswer::OK : PromptAnswer::Cancel;
     }
+    gCaptionHook = SetWindowsHookExW(WH_CBT, captionHook, nullptr, GetCurrentThreadId());
     button = MessageBoxW(owner, text.c_str(), caption.c_str(),
-                         MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1);
+                         MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1 |
+                             (rightToLeft ? MB_RTLREADING | MB_RIGHT : 0));
+    if (gCaptionHook)
+        UnhookWindowsHookEx(gCaptionHook);
+    gCaptionHook = nullptr;
     return button == IDOK ? PromptAnswer::OK : PromptAnswer::Cancel;
 }
 

@@ -2,12 +2,14 @@
 
 #include "core/platform/utf16.h"
 #include "toolkit/guarded.h"
+#include "toolkit/win32/application_window.h"
 #include "toolkit/win32/tform.h"
 
 namespace rose {
 
 TButton::TButton(TForm &form) {
-    createHandle(form.Handle(), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
+    createHandle(form.Handle(), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON,
+                 readingExtendedStyle(ControlKind::Button));
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.formFont()), FALSE);
 }
 

@@ -1,15 +1,75 @@
 #include "toolkit/win32/tedit.h"
 
 #include "core/platform/utf16.h"
+#include "toolkit/field_policy.h"
+#include "toolkit/win32/application_window.h"
 #include "toolkit/win32/tform.h"
+
+#include <oleacc.h>
 
 #include <vector>
 
 namespace rose {
+namespace {
+
+// The accessibility property service and the name property (oleacc.h), kept
+// here so that the program imports nothing from oleacc.dll.
+constexpr CLSID kAccPropServices = {
+    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr IID kIAccPropServices = {
+    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr MSAAPROPID kAccessibleName = {
+    0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
+
+} // namespace
+
+void TEdit::SetAccessibleName(const std::string &name) {
+    accessibleName_ = name;
+    IAccPropServices *services = nullptr;
+    if (FAILED(CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER, kIAccPropServices,
+                                reinterpret_cast<void **>(&services))))
+        return;
+    services->SetHwndPropStr(Handle(), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                             kAccessibleName, platform::utf8ToUtf16(name).c_str());
+    services->Release();
+}
 
 TEdit::TEdit(TForm &form) : form_(form) {
-    createHandle(form.Handle(), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
+    createHandle(form.Handle(), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT,
+                 WS_EX_CLIENTEDGE | readingExtendedStyle(ControlKind::Field));
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.formFont()), FALSE);
+    // Typing and the program's own text have no limit; a paste has the
+    // field's (WM_PASTE below), never the control's default, which cuts.
+    SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
+}
+
+void TEdit::paste() {
+    if (GetWindowLongW(Handle(), GWL_STYLE) & ES_READONLY)
+        return;
+    std::wstring pasted;
+    if (IsClipboardFormatAvailable(CF_UNICODETEXT) && OpenClipboard(Handle())) {
+        if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto *text = static_cast<const wchar_t *>(GlobalLock(data))) {
+                // The clipboard's text ends at its first NUL.
+                pasted.assign(text, wcsnlen(text, GlobalSize(data) / sizeof(wchar_t)));
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+    }
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    const auto length = static_cast<std::size_t>(GetWindowTextLengthW(Handle()));
+    const std::size_t kept = length - std::min<std::size_t>(length, end - std::min(start, end));
+    const std::optional<std::size_t> accepted = acceptedPaste(std::wstring_view(pasted), kept);
+    if (!accepted) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    pasted.resize(*accepted);
+    SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
 }
 
 int TEdit::autoHeight() const {
@@ -74,6 +134,9 @@ LRESULT TEdit::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
         selectOnRelease_ = false;
         break;
+    case WM_PASTE:
+        paste();
+        return 0;
     case WM_KEYDOWN:
         if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
             SelectAll();

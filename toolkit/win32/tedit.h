@@ -23,13 +23,17 @@ public:
     void SetBounds(const Bounds &bounds) override;
     std::string Text() const override;
     void SetText(const std::string &text) override;
-    void SetAccessibleName(const std::string &name) override { accessibleName_ = name; }
+    // Given to screen readers as the control's name, through the system's
+    // accessibility property service.
+    void SetAccessibleName(const std::string &name) override;
     void SelectAll();
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Pastes the clipboard's text by the field's paste rule, or beeps.
+    void paste();
     TForm &form_;
     std::string name_;
     std::string accessibleName_;

@@ -1,11 +1,12 @@
 #include "toolkit/win32/tlabel.h"
 
 #include "core/platform/utf16.h"
+#include "toolkit/win32/application_window.h"
 #include "toolkit/win32/tform.h"
 
 namespace rose {
 namespace {
-constexpr UINT kTextFlags = DT_LEFT | DT_TOP | DT_EXPANDTABS;
+constexpr UINT kTextFlags = DT_TOP | DT_EXPANDTABS;
 }
 
 TLabel::TLabel(TForm &form) : form_(form) {}
@@ -63,7 +64,8 @@ void TLabel::Paint(HDC dc) const {
     SelectObject(dc, Font());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, color_);
-    DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &rect, kTextFlags);
+    DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &rect,
+              kTextFlags | labelTextFlags());
     RestoreDC(dc, saved);
 }
 

@@ -1,0 +1,221 @@
+// The error prompt's text, shaped over a measure of no toolkit: every ASCII
+// character 10 px wide, every other character 20 px.
+#include "toolkit/prompt_shaper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rose {
+namespace {
+
+const std::string kLtrMark = "\u200E";
+const std::string kRtlMark = "\u200F";
+const std::string kRest = "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill "
+                          "the program.";
+
+std::u32string codePoints(std::string_view utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? lead : lead & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out += c;
+        i += n;
+    }
+    return out;
+}
+
+// Spaces that close a line take no room in it.
+int measure(std::string_view text) {
+    while (text.ends_with(' '))
+        text.remove_suffix(1);
+    int width = 0;
+    for (const char32_t c : codePoints(text))
+        width += c == 0x200E || c == 0x200F ? 0 : c < 0x80 ? 10 : 20;
+    return width;
+}
+
+std::vector<std::string> linesOf(const std::string &text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string unmarked(std::string line) {
+    for (const std::string &mark : {kLtrMark, kRtlMark}) {
+        for (std::size_t at; (at = line.find(mark)) != std::string::npos;)
+            line.erase(at, mark.size());
+    }
+    return line;
+}
+
+std::string shape(std::string_view message, PromptRoom room,
+                  TextDirection direction = TextDirection::LeftToRight) {
+    return shapePrompt(message, kRest, measure, room, direction);
+}
+
+// The lines of the message, before the blank line and the two sentences.
+std::vector<std::string> messageLines(const std::string &shaped) {
+    std::vector<std::string> lines = linesOf(shaped);
+    EXPECT_GE(lines.size(), 4u);
+    lines.resize(lines.size() - 3);
+    return lines;
+}
+
+constexpr PromptRoom kRoom{500, 12};
+
+TEST(PromptShaper, ShortMessagesStayWholeAndEveryLineFitsTheColumn) {
+    struct Row {
+        std::string message;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Row> rows{
+        {"\"abc\" is an invalid float.", {"\"abc\" is an invalid float."}},
+        {"a\r\nb\rc\nd\u2028e", {"a", "b", "c", "d", "e"}},
+        // 50 characters fit in 500 px: broken after the last space that fits.
+        {std::string(45, 'x') + " yyyyyyyyyy zz", {std::string(45, 'x') + " ", "yyyyyyyyyy zz"}},
+        // A word wider than the column is broken between characters.
+        {std::string(120, 'w'), {std::string(50, 'w'), std::string(50, 'w'), std::string(20, 'w')}},
+    };
+    for (const Row &row : rows) {
+        const std::string shaped = shape(row.message, kRoom);
+        std::vector<std::string> shown;
+        for (const std::string &line : messageLines(shaped)) {
+            EXPECT_LE(measure(line), kRoom.width) << line;
+            shown.push_back(unmarked(line));
+        }
+        EXPECT_EQ(shown, row.lines) << row.message;
+        EXPECT_TRUE(shaped.ends_with("\n\n" + kLtrMark +
+                                     "Press OK to ignore and risk data corruption.\n" + kLtrMark +
+                                     "Press Cancel to kill the program."));
+    }
+}
+
+TEST(PromptShaper, WithoutMarksTheControlsStillGo) {
+    EXPECT_EQ(shapePrompt("\"\u202E12\u2066\" is\u200E", "\r\rPress OK.", measure, kRoom,
+                          TextDirection::RightToLeft, LineMarks::None),
+              "\"12\" is\n\nPress OK.");
+}
+
+TEST(PromptShaper, TheProgramsWordsWrapAtTheColumnToo) {
+    const std::vector<std::string> lines = linesOf(shape("x", PromptRoom{250, 12}));
+    for (const std::string &line : lines)
+        EXPECT_LE(measure(line), 250) << line;
+    EXPECT_EQ(unmarked(lines[2]), "Press OK to ignore and ");
+    EXPECT_EQ(unmarked(lines[3]), "risk data corruption.");
+}
+
+TEST(PromptShaper, BidiControlsGoAndEachLineStartsWithTheApplicationsDirection) {
+    for (const TextDirection direction : {TextDirection::LeftToRight, TextDirection::RightToLeft}) {
+        const std::string mark = direction == TextDirection::RightToLeft ? kRtlMark : kLtrMark;
+        const std::string shaped = shape(
+            "\"\u202E12\u2067x\u202By\u202Dz\u2066\u202A\u202C\u2068\u2069\u200F\u061C\" is an "
+            "invalid float.",
+            kRoom, direction);
+        const std::vector<std::string> lines = linesOf(shaped);
+        EXPECT_EQ(lines[0], mark + "\"12xyz\" is an invalid float.");
+        for (const std::string &line : lines)
+            EXPECT_TRUE(line.empty() || line.starts_with(mark)) << line;
+    }
+}
+
+// Whether `line`, without the message's first and last characters and "…",
+// is made of whole copies of `unit`.
+bool holdsWholeUnits(std::string line, const std::string &unit) {
+    while (!line.empty() && (line.front() == '<' || line.front() == 'a'))
+        line.erase(0, 1);
+    for (const std::string end : {">", "\u2026"}) {
+        if (line.ends_with(end))
+            line.resize(line.size() - end.size());
+    }
+    if (line.empty() || line.size() % unit.size() != 0)
+        return false;
+    for (std::size_t at = 0; at < line.size(); at += unit.size()) {
+        if (line.compare(at, unit.size(), unit) != 0)
+            return false;
+    }
+    return true;
+}
+
+TEST(PromptShaper, LongTextsKeepHeadAndTailCutBetweenCharacters) {
+    // Letters with accents, a joined emoji, a flag and a skin-toned hand, in
+    // every phase against the cuts.
+    const std::vector<std::string> units{"e\u0301", "\U0001F469\u200D\U0001F33E",
+                                         "\U0001F1F8\U0001F1F0", "\U0001F44D\U0001F3FD",
+                                         "\u2764\uFE0F"};
+    for (const std::string &unit : units) {
+        for (std::size_t phase = 0; phase < 3; ++phase) {
+            std::string message = "<" + std::string(phase, 'a');
+            while (message.size() < 30000)
+                message += unit;
+            message += ">";
+            const std::string shaped = shape(message, kRoom);
+            const std::vector<std::string> lines = messageLines(shaped);
+            ASSERT_LE(lines.size() + 3, static_cast<std::size_t>(kRoom.lines));
+            EXPECT_TRUE(unmarked(lines.front()).starts_with("<"));
+            EXPECT_TRUE(lines.back().ends_with(">"));
+            EXPECT_TRUE(unmarked(lines[lines.size() - 2]).ends_with("\u2026"));
+            for (const std::string &line : lines) {
+                EXPECT_LE(measure(line), kRoom.width);
+                EXPECT_TRUE(holdsWholeUnits(unmarked(line), unit)) << line;
+            }
+        }
+    }
+}
+
+TEST(PromptShaper, CutsFallBetweenWordsWhereASpaceIsNear) {
+    std::string message;
+    for (int i = 0; i < 3000; ++i)
+        message += "word" + std::to_string(i) + " ";
+    message += "last";
+    const std::vector<std::string> lines = messageLines(shape(message, kRoom));
+    ASSERT_GE(lines.size(), 2u);
+    // The kept end starts with a whole word, and "…" follows a whole one.
+    EXPECT_TRUE(unmarked(lines.back()).starts_with("word")) << lines.back();
+    EXPECT_TRUE(lines.back().ends_with("last"));
+    const std::string head = unmarked(lines[lines.size() - 2]);
+    EXPECT_TRUE(head.ends_with("\u2026")) << head;
+    const std::string beforeEllipsis = head.substr(0, head.size() - 3);
+    const std::size_t word = beforeEllipsis.rfind("word");
+    ASSERT_NE(word, std::string::npos);
+    const std::string lastWord = beforeEllipsis.substr(word);
+    EXPECT_NE(message.find(" " + lastWord + " "), std::string::npos) << head;
+}
+
+TEST(PromptShaper, TheWholeStaysWithinItsLinesAndTheSentencesAreNeverCut) {
+    std::string manyLines;
+    for (int i = 0; i < 500; ++i)
+        manyLines += "line " + std::to_string(i) + "\r";
+    manyLines += "end";
+    for (const int rows : {4, 6, 12, 30}) {
+        for (const std::string &message : {manyLines, std::string(1 << 20, '7')}) {
+            const std::vector<std::string> lines = linesOf(shape(message, PromptRoom{500, rows}));
+            EXPECT_EQ(lines.size(), static_cast<std::size_t>(rows));
+            EXPECT_EQ(unmarked(lines.back()), "Press Cancel to kill the program.");
+            EXPECT_TRUE(lines[lines.size() - 4].ends_with(message.substr(message.size() - 3)));
+        }
+    }
+}
+
+TEST(PromptShaper, RoomIsHalfTheScreenAtMostAndLeavesTheButtonsOnIt) {
+    // 800 × 600 with a dialog whose icon, margins and buttons take 150 × 200.
+    const PromptRoom small = promptRoom(800, 600, 150, 200, 25);
+    EXPECT_EQ(small.width, 400 - 150);
+    EXPECT_EQ(small.lines, (600 - 2 * kPromptScreenMargin - 200) / 25);
+    EXPECT_EQ(promptRoom(800, 6000, 150, 200, 25).lines, kPromptMaxLines);
+    EXPECT_LE(small.lines * 25 + 200, 600);
+    const PromptRoom large = promptRoom(1920, 1080, 100, 100, 10);
+    EXPECT_EQ(large.width, kPromptMaxWidth - 100);
+    EXPECT_EQ(promptRoom(200, 100, 300, 300, 10).lines, 1);
+    EXPECT_EQ(promptRoom(200, 100, 300, 300, 10).width, 1);
+}
+
+} // namespace
+} // namespace rose
