@@ -114,7 +114,7 @@ private slots:
         QTest::addColumn<bool>("selectB");
         QTest::newRow("short") << qsizetype{3} << false;
         QTest::newRow("replacing a selection") << qsizetype{3} << true;
-        QTest::newRow("up to the limit") << kFieldPasteLimit - 3 << false;
+        QTest::newRow("up to the limit") << static_cast<qsizetype>(kFieldPasteLimit - 3) << false;
     }
     void undoTakesBackThePasteOnly() {
         QFETCH(qsizetype, pasted);
