@@ -56,19 +56,20 @@ check_reports() {
     [ "$(grep -c '^  Stack trace:' "$file")" = "$count" ] || fail "a report lost its stack trace"
 }
 
-slow_reader() { # about 80 KB/s, in small reads
-    perl -e '$| = 1; while (sysread(STDIN, $b, 4096)) { print $b; select(undef, undef, undef, 0.05) }'
+slow_reader() { # about 20 KB/s, in small reads: slower than the reports come
+    perl -e '$| = 1; while (sysread(STDIN, $b, 4096)) { print $b; select(undef, undef, undef, 0.2) }'
 }
 
-# --- Standard output read by cat, then by a slow reader: three reports of
-# 100 KB each, with nothing lost and no box at the end.
+# --- Standard output read by cat, then by a slow reader: six reports of 30 KB
+# each (the field takes no more), nearly three times what the pipe holds,
+# with nothing lost and no box at the end.
 for reader in cat slow_reader; do
-    offer_text 100000
+    offer_text 30000
     start_piped "$reader"
-    report_times 3
+    report_times 6
     xdotool key alt+F4
     expect_exit 0
-    check_reports 3 100000 "$E2E_OUT/piped.log"
+    check_reports 6 30000 "$E2E_OUT/piped.log"
     ! grep -q 'Cannot' "$E2E_OUT/app.log" || fail "$reader: a box about the log: $(cat "$E2E_OUT/app.log")"
     echo "$reader took $(wc -c <"$E2E_OUT/piped.log") bytes whole"
 done
@@ -79,9 +80,9 @@ fifo=$E2E_OUT/full.fifo
 rm -f "$fifo"
 mkfifo "$fifo"
 exec 7<>"$fifo" # a reader that takes nothing
-offer_text 200000
+offer_text 30000
 open_window "--debug-log=$fifo"
-report_times 2
+report_times 4
 xdotool key alt+F4
 wait_window "Error"
 screenshot "$E2E_OUT/full-pipe-box.png"
