@@ -136,8 +136,9 @@ int main(int argc, char **argv) {
     window.move(1126, 123);
 
     new Text(&window, QStringLiteral("ZÁHON RUŽÍ"), 64, {168, 48});
-    new Text(&window, QStringLiteral("Na oplotenie  záhonu ruží sme potrebovali spolu             m."),
-             21, {32, 184});
+    new Text(&window,
+             QStringLiteral("Na oplotenie  záhonu ruží sme potrebovali spolu             m."), 21,
+             {32, 184});
     new Text(&window, QStringLiteral("Aka dlhá je strana záhonu?"), 21, {216, 240});
     auto *button = new QPushButton(QStringLiteral("Výpočet"), &window);
     button->setFont(face(21));
