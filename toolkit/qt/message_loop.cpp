@@ -29,8 +29,12 @@ public:
         return sizes;
     }
 
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return pixmap(size, mode, state).size();
+    // Answered without reading the image: asked once for every size before
+    // each image is read.
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+        const int read = chosenSize(size);
+        const int side = std::min({read, size.width(), size.height()});
+        return {side, side};
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
@@ -39,15 +43,7 @@ public:
 
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override {
         const QSize wanted = size * scale;
-        // The smallest that covers the request, else the largest.
-        const int side = std::max(wanted.width(), wanted.height());
-        int chosen = 0;
-        for (const int available : {ROSE_ICON_SIZES}) {
-            const bool covers = available >= side, chosenCovers = chosen >= side;
-            if (chosen == 0 || (covers && (!chosenCovers || available < chosen)) ||
-                (!covers && !chosenCovers && available > chosen))
-                chosen = available;
-        }
+        const int chosen = chosenSize(wanted);
         QImageReader reader(QStringLiteral(":/images/icon-%1.png").arg(chosen), "png");
         reader.setAutoDetectImageFormat(false);
         QImage image = reader.read();
@@ -74,6 +70,20 @@ public:
     QIconEngine *clone() const override { return new BuiltInIcon; }
 
     QString key() const override { return QStringLiteral("rose-bed"); }
+
+private:
+    // The smallest size that covers the request, else the largest.
+    static int chosenSize(const QSize &wanted) {
+        const int side = std::max(wanted.width(), wanted.height());
+        int chosen = 0;
+        for (const int available : {ROSE_ICON_SIZES}) {
+            const bool covers = available >= side, chosenCovers = chosen >= side;
+            if (chosen == 0 || (covers && (!chosenCovers || available < chosen)) ||
+                (!covers && !chosenCovers && available > chosen))
+                chosen = available;
+        }
+        return chosen;
+    }
 };
 
 } // namespace
