@@ -97,7 +97,10 @@ void initializeApplicationWindow(const std::string &titleText, TBiDiMode directi
     QApplication::setQuitOnLastWindowClosed(false);
     closeWindowsDestroyedByOthers();
     icon = QIcon(new BuiltInIcon);
-    QApplication::setWindowIcon(icon);
+    // Given to the windows once the loop runs: a window made before then is
+    // handed its icon once, where the toolkit would set it twice while making it.
+    QMetaObject::invokeMethod(
+        qApp, [icon] { QApplication::setWindowIcon(icon); }, Qt::QueuedConnection);
 }
 
 void processPendingMessages() {
