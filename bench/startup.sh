@@ -1,33 +1,67 @@
 #!/usr/bin/env bash
-# Start-up to first paint and exit, under Xvfb + openbox: our program against a
-# bare Qt window of the same size. Prints medians, their ratio and peak memory.
-# Usage: bench/startup.sh [BUILD_DIR]   (default build-bench)
+# Start-up of our program against the floor (the same window built by hand in
+# plain Qt), under Xvfb + openbox. The two run alternately, pair after pair, so
+# that a change in the machine's load falls on both; each pair gives a ratio
+# ours/floor, for the time to first paint and for the time to exit, and the
+# benchmark prints the median ratio with its spread, and each one's peak RSS.
+# Usage: bench/startup.sh [BUILD_DIR] [PAIRS]   (default build-bench, 40 pairs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
+pairs=${2:-40}
 ours=$build/bench/startup/rose-bed-first-paint
-bare=$build/bench/startup/bare-window-first-paint
-text=$build/bench/startup/bare-text-window-first-paint
+floor=$build/bench/startup/floor-window-first-paint
 export ROSE_BIN=$ours E2E_OUT=${E2E_OUT:-$build/bench/startup-run}
 # shellcheck source=tests/e2e/lib.sh
 source tests/e2e/lib.sh
 start_display
 
-hyperfine -N --warmup 5 --runs 40 --export-json "$E2E_OUT/startup.json" "$bare" "$text" "$ours"
-python3 - "$E2E_OUT/startup.json" <<'PY'
-import json, sys
-results = json.load(open(sys.argv[1]))["results"]
-bare, text, ours = (r["median"] for r in results)
-print(f"median: bare {bare*1000:.1f} ms, bare with a line of text {text*1000:.1f} ms, "
-      f"ours {ours*1000:.1f} ms")
-print(f"ratio ours/bare {ours/bare:.3f}, ours/bare-with-text {ours/text:.3f}")
-PY
+echo "load: $(uptime)"
+python3 - "$ours" "$floor" "$pairs" <<'PY'
+import os, statistics, sys, time
 
-peak() {
-    for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1; done | sort -n | sed -n 3p
-}
-bare_kb=$(peak "$bare")
-text_kb=$(peak "$text")
-ours_kb=$(peak "$ours")
-echo "peak RSS (median of 5): bare $bare_kb KiB, bare with text $text_kb KiB, ours $ours_kb KiB"
-echo "ours - bare: $((ours_kb - bare_kb)) KiB; ours - bare with text: $((ours_kb - text_kb)) KiB"
+ours, floor, pairs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+
+def run(path):
+    """Start the program, and return (ms to first paint, ms to exit, peak RSS KiB)."""
+    read_end, write_end = os.pipe()
+    start = time.monotonic_ns()
+    pid = os.posix_spawn(path, [path], os.environ,
+                         file_actions=[(os.POSIX_SPAWN_DUP2, write_end, 1)])
+    os.close(write_end)
+    with os.fdopen(read_end) as out:
+        lines = out.read().split()
+    _, status, usage = os.wait4(pid, 0)
+    end = time.monotonic_ns()
+    if os.waitstatus_to_exitcode(status) != 0 or "first-paint" not in lines:
+        sys.exit(f"{path} failed (status {status}, output {lines})")
+    painted = int(lines[lines.index("first-paint") + 1])
+    return (painted - start) / 1e6, (end - start) / 1e6, usage.ru_maxrss
+
+for _ in range(5):  # warm the caches of both
+    run(ours), run(floor)
+
+results = {ours: [], floor: []}
+for pair in range(pairs):
+    # Each goes first in every other pair.
+    order = (ours, floor) if pair % 2 == 0 else (floor, ours)
+    for path in order:
+        results[path].append(run(path))
+
+def quartiles(values):
+    q = statistics.quantiles(values, n=4)
+    return q[0], statistics.median(values), q[2]
+
+for index, what in ((0, "first paint"), (1, "exit")):
+    o = [r[index] for r in results[ours]]
+    f = [r[index] for r in results[floor]]
+    ratios = [a / b for a, b in zip(o, f)]
+    lo, mid, hi = quartiles(ratios)
+    print(f"{what}: ours median {statistics.median(o):.1f} ms, floor median "
+          f"{statistics.median(f):.1f} ms; ratio ours/floor median {mid:.3f} "
+          f"(quartiles {lo:.3f}-{hi:.3f}, range {min(ratios):.3f}-{max(ratios):.3f}, "
+          f"{pairs} pairs)")
+o = statistics.median(r[2] for r in results[ours])
+f = statistics.median(r[2] for r in results[floor])
+print(f"peak RSS (median): ours {o:.0f} KiB, floor {f:.0f} KiB, ours - floor {o - f:+.0f} KiB")
+PY

@@ -4,9 +4,89 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace rose {
+namespace {
+
+// The icon set, each size read only when asked for and not kept: the window
+// system copies what it takes, so no decoded image stays in memory. Read as the
+// PNG it is: left to guess, the reader would load image-format plugins to ask.
+class BuiltInIcon : public QIconEngine {
+public:
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : {ROSE_ICON_SIZES})
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    // Answered without reading the image: asked once for every size before
+    // each image is read.
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+        const int read = chosenSize(size);
+        const int side = std::min({read, size.width(), size.height()});
+        return {side, side};
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        const QSize wanted = size * scale;
+        const int chosen = chosenSize(wanted);
+        QImageReader reader(QStringLiteral(":/images/icon-%1.png").arg(chosen), "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
+        // Scaled down to the request, never up, as Qt's own icon does.
+        if (image.width() > wanted.width() || image.height() > wanted.height())
+            image = image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmap pixmap = QPixmap::fromImage(std::move(image));
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            if (const QPixmap generated =
+                    QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+                !generated.isNull())
+                pixmap = generated;
+        }
+        return pixmap;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QIconEngine *clone() const override { return new BuiltInIcon; }
+
+    QString key() const override { return QStringLiteral("rose-bed"); }
+
+private:
+    // The smallest size that covers the request, else the largest.
+    static int chosenSize(const QSize &wanted) {
+        const int side = std::max(wanted.width(), wanted.height());
+        int chosen = 0;
+        for (const int available : {ROSE_ICON_SIZES}) {
+            const bool covers = available >= side, chosenCovers = chosen >= side;
+            if (chosen == 0 || (covers && (!chosenCovers || available < chosen)) ||
+                (!covers && !chosenCovers && available > chosen))
+                chosen = available;
+        }
+        return chosen;
+    }
+};
+
+} // namespace
 
 void initializeApplicationWindow(const std::string &titleText, TBiDiMode direction, TIcon &icon) {
     // The task-bar entry carries the application title and icon, not the window's caption.
@@ -16,9 +96,11 @@ void initializeApplicationWindow(const std::string &titleText, TBiDiMode directi
     QGuiApplication::setLayoutDirection(direction);
     QApplication::setQuitOnLastWindowClosed(false);
     closeWindowsDestroyedByOthers();
-    for (const int size : {ROSE_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/images/icon-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    icon = QIcon(new BuiltInIcon);
+    // Given to the windows once the loop runs: a window made before then is
+    // handed its icon once, where the toolkit would set it twice while making it.
+    QMetaObject::invokeMethod(
+        qApp, [icon] { QApplication::setWindowIcon(icon); }, Qt::QueuedConnection);
 }
 
 void processPendingMessages() {
