@@ -1,6 +1,7 @@
 // The component interface that the window logic is written against. Each
 // backend (toolkit/qt, toolkit/win32) implements it with native controls;
-// the names follow the component library's properties (Caption, Text, ...).
+// the members are named after the properties the layout record sets
+// (Caption, Text, ...), so a record's key and its setter read alike.
 #pragma once
 
 #include "toolkit/backend_types.h"
