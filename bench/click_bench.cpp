@@ -1,6 +1,7 @@
 // From the click on "Výpočet" to the repainted result line, in the real window
 // on the offscreen platform.
 #include "app/tapplication.h"
+#include "bench/offscreen_exercise.h"
 #include "tests/support/exercise.h"
 #include "tests/support/modal_dialog.h"
 #include "toolkit/qt/jpeg_decoder.h"
@@ -82,16 +83,12 @@ BENCHMARK(BM_HugePasteToErrorDialog)->Unit(benchmark::kMillisecond)->Iterations(
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bench::preferOffscreen();
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     TApplication application;
-    gForm = test::createExerciseForm(application);
-    // On the small offscreen screen the designed place would be out of sight, and unpainted.
-    gForm->move(0, 0);
-    gForm->show();
-    if (!QTest::qWaitForWindowExposed(gForm))
+    gForm = bench::showExercise(application);
+    if (!gForm)
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

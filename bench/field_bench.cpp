@@ -6,6 +6,7 @@
 //
 //   field_bench [LENGTH...]   (default: 8192 16384 32767 65536 131072 1048576)
 #include "app/tapplication.h"
+#include "bench/offscreen_exercise.h"
 #include "tests/support/exercise.h"
 #include "toolkit/field_policy.h"
 #include "ui/tform1.h"
@@ -52,15 +53,12 @@ int main(int argc, char **argv) {
         lengths.push_back(std::strtol(argv[i], nullptr, 10));
     if (lengths.empty())
         lengths = {8192, 16384, 32767, 65536, 131072, 1048576};
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bench::preferOffscreen();
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     TApplication application;
-    TForm1 *form = test::createExerciseForm(application);
-    form->move(0, 0);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form))
+    TForm1 *form = bench::showExercise(application);
+    if (!form)
         return 1;
     auto *field = form->Edit1;
     field->setFocus();

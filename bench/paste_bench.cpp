@@ -4,6 +4,7 @@
 //
 //   paste_bench [MEGABYTES]   (default 16)
 #include "app/tapplication.h"
+#include "bench/offscreen_exercise.h"
 #include "tests/support/exercise.h"
 #include "tests/support/modal_dialog.h"
 #include "ui/tform1.h"
@@ -32,15 +33,12 @@ double peakMegabytes() {
 
 int main(int argc, char **argv) {
     const long megabytes = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 16;
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bench::preferOffscreen();
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     TApplication application;
-    TForm1 *form = test::createExerciseForm(application);
-    form->move(0, 0);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form))
+    TForm1 *form = bench::showExercise(application);
+    if (!form)
         return 1;
     // Digits and one letter at the end: not a number, so the click shows the dialog.
     QString text(megabytes << 20, QLatin1Char('7'));
