@@ -23,8 +23,7 @@ std::optional<std::string> localeItem(const LocaleSource &locale, int item) {
 TApplication::TApplication() {
     const auto userSettings = userLocale();
     const LocaleSource &locale = *userSettings;
-    const bool rightToLeft = isRightToLeftLocale(localeItem(locale, kLocaleAbbrevLanguageName),
-                                                 localeItem(locale, kLocaleAbbrevCountryName));
+    const bool rightToLeft = isRightToLeftLocale(localeItem(locale, kLocaleAbbrevLanguageName));
     BiDiMode = rightToLeft ? bdRightToLeft : bdLeftToRight;
     Application = this;
     setFormHost(this);

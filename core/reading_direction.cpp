@@ -27,19 +27,9 @@ bool isRightToLeftLanguage(std::string_view code) {
     return std::ranges::find(kRightToLeft, language) != kRightToLeft.end();
 }
 
-bool isRightToLeftLocale(const std::optional<std::string> &language,
-                         const std::optional<std::string> &country) {
-    const std::string bare = language ? lowerPrefix(*language, 2) : std::string();
-    std::string withCountry;
-    // The country part is the first two letters of the three-letter name: SVK
-    // gives SK, but PRT would give PR (Puerto Rico), so Portugal is spelt out as
-    // PT. Other names that don't start with their two-letter code (AUT, DNK)
-    // are left as they come, as in the program whose behaviour this follows.
-    // Only the language before the "_" is compared, so the country part never
-    // changes the answer; it is built all the same to keep the code faithful.
-    if (country)
-        withCountry = bare + "_" + (*country == "PRT" ? std::string("PT") : country->substr(0, 2));
-    return isRightToLeftLanguage(withCountry.empty() ? bare : withCountry);
+bool isRightToLeftLocale(const std::optional<std::string> &language) {
+    // The abbreviated name's first two letters are the language's code: "ARA" gives "ar".
+    return isRightToLeftLanguage(language ? lowerPrefix(*language, 2) : std::string());
 }
 
 } // namespace rose

@@ -1,5 +1,5 @@
 // Whether the user's language is written right to left, from the abbreviated
-// language and country names of the user's locale.
+// language name of the user's locale.
 #pragma once
 
 #include <optional>
@@ -8,10 +8,10 @@
 
 namespace rose {
 
-// `language` and `country` are the abbreviated names as the locale gives them
-// ("SKY", "SVK"); nullopt when an item can't be read.
-bool isRightToLeftLocale(const std::optional<std::string> &language,
-                         const std::optional<std::string> &country);
+// `language` is the abbreviated name as the locale gives it ("SKY", "ARA");
+// nullopt when it can't be read. A country never changes the answer: only
+// the language is compared.
+bool isRightToLeftLocale(const std::optional<std::string> &language);
 
 // Tests one language code such as "ar", "ar_SA" or "az-Latn".
 bool isRightToLeftLanguage(std::string_view code);

@@ -61,7 +61,7 @@ TEST_P(WindowsUserLocaleInOwnProcess, SeesTheUsersSettings) {
     EXPECT_EQ(prepareErrorMessage("\xE8"
                                   "b"),
               row.message);
-    EXPECT_EQ(isRightToLeftLocale(language, country), row.rightToLeft);
+    EXPECT_EQ(isRightToLeftLocale(language), row.rightToLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(

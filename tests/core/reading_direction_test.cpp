@@ -8,39 +8,30 @@ namespace {
 
 using Item = std::optional<std::string>;
 
-struct LocaleCase {
-    Item language;
-    Item country;
-};
-
-// Row names: the two items, "None" for one that can't be read.
-std::string localeName(const testing::TestParamInfo<LocaleCase> &info) {
-    const auto item = [](const Item &i) { return !i ? "None" : i->empty() ? "Empty" : *i; };
-    return item(info.param.language) + '_' + item(info.param.country);
+// Row names: the abbreviated language name, "None" where it can't be read.
+std::string localeName(const testing::TestParamInfo<Item> &info) {
+    return !info.param ? "None" : info.param->empty() ? "Empty" : *info.param;
 }
 
-class RightToLeftLocale : public testing::TestWithParam<LocaleCase> {};
-class LeftToRightLocale : public testing::TestWithParam<LocaleCase> {};
+class RightToLeftLocale : public testing::TestWithParam<Item> {};
+class LeftToRightLocale : public testing::TestWithParam<Item> {};
 
 TEST_P(RightToLeftLocale, IsRightToLeft) {
-    EXPECT_TRUE(rose::isRightToLeftLocale(GetParam().language, GetParam().country));
+    EXPECT_TRUE(rose::isRightToLeftLocale(GetParam()));
 }
 
 TEST_P(LeftToRightLocale, IsLeftToRight) {
-    EXPECT_FALSE(rose::isRightToLeftLocale(GetParam().language, GetParam().country));
+    EXPECT_FALSE(rose::isRightToLeftLocale(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, RightToLeftLocale,
-                         testing::Values(LocaleCase{"ARA", "SAU"}, LocaleCase{"AZE", "AZE"},
-                                         LocaleCase{"HEB", "ISR"}, LocaleCase{"URD", std::nullopt},
-                                         LocaleCase{"ar", std::nullopt}),
+                         testing::Values(Item{"ARA"}, Item{"AZE"}, Item{"HEB"}, Item{"URD"},
+                                         Item{"ar"}, Item{"arz"}),
                          localeName);
 
 INSTANTIATE_TEST_SUITE_P(Locales, LeftToRightLocale,
-                         testing::Values(LocaleCase{"SKY", "SVK"}, LocaleCase{"PTG", "PRT"},
-                                         LocaleCase{"ENU", "USA"}, LocaleCase{std::nullopt, "SAU"},
-                                         LocaleCase{std::nullopt, std::nullopt},
-                                         LocaleCase{"", ""}),
+                         testing::Values(Item{"SKY"}, Item{"PTG"}, Item{"ENU"}, Item{"A"},
+                                         Item{std::nullopt}, Item{""}),
                          localeName);
 
 std::string codeName(const testing::TestParamInfo<const char *> &info) {
