@@ -4,7 +4,7 @@
 // (Caption, Text, ...), so a record's key and its setter read alike.
 #pragma once
 
-#include "toolkit/backend_types.h"
+#include "toolkit/toolkit_types.h"
 
 #include <cstdint>
 #include <functional>

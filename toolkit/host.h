@@ -2,7 +2,7 @@
 // The application installs itself; the controls reach it only through here.
 #pragma once
 
-#include "toolkit/backend_types.h"
+#include "toolkit/toolkit_types.h"
 
 namespace rose {
 

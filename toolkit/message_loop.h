@@ -3,7 +3,7 @@
 // application object's; these are the steps it is made of.
 #pragma once
 
-#include "toolkit/backend_types.h"
+#include "toolkit/toolkit_types.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace rose {
 
 // Prepares the platform's windows for the application: its title on the
 // task-bar entry, the reading direction, the icon (loaded into `icon`).
-void initializeApplicationWindow(const std::string &title, TBiDiMode direction, TIcon &icon);
+void initializeApplicationWindow(const std::string &title, TextDirection direction, TIcon &icon);
 
 // Delivers every queued message, without waiting; a quit request ends the batch.
 void processPendingMessages();

@@ -3,6 +3,8 @@
 // text is in the dialog's font and how much room the dialog leaves its text.
 #pragma once
 
+#include "toolkit/toolkit_types.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -13,8 +15,6 @@ namespace rose {
 // The buttons, in this order, in every language: O is the access key of OK.
 inline constexpr std::string_view kPromptOkCaption = "&OK";
 inline constexpr std::string_view kPromptCancelCaption = "Cancel";
-
-enum class TextDirection { LeftToRight, RightToLeft };
 
 // Whether each line starts with a mark of the direction: for text engines
 // that guess a paragraph's direction from its first letter (Qt's), not for

@@ -2,7 +2,7 @@
 // the same for every backend; each turns it into its own styles.
 #pragma once
 
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/toolkit_types.h"
 
 namespace rose {
 

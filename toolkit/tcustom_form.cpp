@@ -2,7 +2,6 @@
 
 #include "core/exceptions.h"
 #include "toolkit/layout_record.h"
-#include "toolkit/resources.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,15 +18,6 @@ std::string upper(std::string text) {
     return text;
 }
 
-std::string pictureData(const PictureRecord &picture) {
-    if (picture.kind != "TJpegImage")
-        throw EReadError("Unknown picture kind");
-    auto data = builtInResource("images", picture.data);
-    if (!data)
-        throw EReadError("Picture data missing: " + picture.data);
-    return std::move(*data);
-}
-
 [[noreturn]] void noSuchProperty(const std::string &property) {
     throw EReadError("Property " + property + " does not exist");
 }
@@ -36,7 +26,7 @@ std::string pictureData(const PictureRecord &picture) {
 
 void TCustomForm::create() {
     const std::string className = ClassName();
-    const auto record = builtInResource("forms", upper(className));
+    const auto record = storedResource("forms", upper(className));
     if (!record) {
         if (RequireDerivedFormResource && className != "TForm") {
             throw EResNotFound("Form resource " + className +
@@ -123,6 +113,15 @@ void TCustomForm::applyLayout(const std::string &bytes) {
     for (const Tab &tab : tabs)
         ordered.push_back(tab.control);
     SetTabOrder(ordered);
+}
+
+std::string TCustomForm::pictureData(const PictureRecord &picture) const {
+    if (picture.kind != "TJpegImage")
+        throw EReadError("Unknown picture kind");
+    auto data = storedResource("images", picture.data);
+    if (!data)
+        throw EReadError("Picture data missing: " + picture.data);
+    return std::move(*data);
 }
 
 const TNotifyEvent *TCustomForm::publishedMethod(const std::string &name) const {

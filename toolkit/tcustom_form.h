@@ -6,10 +6,13 @@
 #include "toolkit/component_interfaces.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace rose {
+
+struct PictureRecord;
 
 // When on, a form class other than TForm itself must find a layout record of its own.
 extern bool RequireDerivedFormResource;
@@ -47,6 +50,10 @@ protected:
     virtual void loaded() {}
 
     // What applying a layout record asks of the backend's window.
+    // The data built into the program: resource `name` of `folder` ("forms",
+    // "images"), or nullopt; the backend keeps it (toolkit/resources.h).
+    virtual std::optional<std::string> storedResource(const std::string &folder,
+                                                      const std::string &name) const = 0;
     virtual void SetName(const std::string &name) = 0;
     virtual void SetCaption(const std::string &caption) = 0;
     // The colour of the client area, painted by the form itself.
@@ -65,6 +72,7 @@ protected:
 
 private:
     void applyLayout(const std::string &record);
+    std::string pictureData(const PictureRecord &picture) const;
 
     std::map<std::string, TNotifyEvent> published_;
     std::map<std::string, IControl *> components_;

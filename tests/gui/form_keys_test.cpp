@@ -16,8 +16,8 @@ private slots:
         form_ = std::make_unique<TForm1>();
         form_->create();
         activations_ = 0;
-        form_->Button1->setOnClick([this](QObject *sender) {
-            QCOMPARE(sender, static_cast<QObject *>(form_->Button1));
+        form_->Button1->setOnClick([this](TObject *sender) {
+            QCOMPARE(sender, static_cast<TObject *>(form_->Button1));
             ++activations_;
         });
         form_->show();

@@ -60,7 +60,9 @@ private:
     Qt::LayoutDirection directionIn(const QString &name) {
         if (!useLocale(name))
             return Qt::LayoutDirectionAuto;
-        const Qt::LayoutDirection direction = TApplication().BiDiMode;
+        const Qt::LayoutDirection direction = TApplication().BiDiMode == TextDirection::RightToLeft
+                                                  ? Qt::RightToLeft
+                                                  : Qt::LeftToRight;
         restoreLocale();
         return direction;
     }

@@ -2,7 +2,6 @@
 // record's values, the errors of a bad record, and what a form is asked to do.
 #include "core/exceptions.h"
 #include "toolkit/layout_record.h"
-#include "toolkit/resources.h"
 #include "toolkit/tcustom_form.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +23,14 @@ std::string designedRecord() {
     return bytes.str();
 }
 
-} // namespace
-
-std::optional<std::string> rose::builtInResource(const std::string &folder,
-                                                 const std::string &name) {
+std::optional<std::string> storedIn(const std::string &folder, const std::string &name) {
     const auto found = gResources.find(folder + "/" + name);
     if (found == gResources.end())
         return std::nullopt;
     return found->second;
 }
+
+} // namespace
 
 TEST(LayoutRecord, DesignedRecordHoldsTheWindow) {
     const FormRecord form = parseLayoutRecord(designedRecord());
@@ -155,6 +153,10 @@ public:
     std::vector<std::unique_ptr<Control>> controls;
 
 protected:
+    std::optional<std::string> storedResource(const std::string &folder,
+                                              const std::string &name) const override {
+        return storedIn(folder, name);
+    }
     void SetName(const std::string &name) override { log.push_back("form " + name); }
     void SetCaption(const std::string &caption) override { log.push_back("caption " + caption); }
     void SetColor(Rgb color) override { log.push_back("color " + std::to_string(color.green)); }

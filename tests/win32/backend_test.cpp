@@ -46,7 +46,7 @@ TEST(MessageLoop, ACapturedMouseIsLetGo) {
 // mirroring positions.
 TEST(ApplicationWindow, TitleIconAndReadingDirection) {
     TIcon icon;
-    initializeApplicationWindow("rose-bed", bdRightToLeft, icon);
+    initializeApplicationWindow("rose-bed", TextDirection::RightToLeft, icon);
     ASSERT_NE(applicationWindow(), nullptr);
     wchar_t title[32]{};
     GetWindowTextW(applicationWindow(), title, 32);
@@ -76,7 +76,7 @@ TEST(ApplicationWindow, TitleIconAndReadingDirection) {
         EXPECT_EQ(button & (WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LAYOUTRTL), WS_EX_RTLREADING);
         EXPECT_EQ(labelTextFlags() & (DT_RTLREADING | DT_RIGHT), DT_RTLREADING | DT_RIGHT);
     }
-    initializeApplicationWindow("rose-bed", bdLeftToRight, icon);
+    initializeApplicationWindow("rose-bed", TextDirection::LeftToRight, icon);
     TForm form;
     EXPECT_FALSE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_RTLREADING);
     EXPECT_EQ(labelTextFlags() & (DT_RTLREADING | DT_RIGHT), 0u);

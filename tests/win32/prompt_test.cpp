@@ -281,12 +281,12 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PromptShapes,
 // Under a right-to-left language the dialog is laid out and reads right to left.
 TEST_F(ErrorPrompt, RightToLeftApplicationsGetARightToLeftDialog) {
     TIcon icon;
-    initializeApplicationWindow("rose-bed", bdRightToLeft, icon);
+    initializeApplicationWindow("rose-bed", TextDirection::RightToLeft, icon);
     Watcher watcher(form->Handle(), Act::Ok);
     errorPrompt("\"abc\" is an invalid float.", "\r\rPress OK.\rPress Cancel.",
                 "rose-bed prompt test");
     watcher.join();
-    initializeApplicationWindow("rose-bed", bdLeftToRight, icon);
+    initializeApplicationWindow("rose-bed", TextDirection::LeftToRight, icon);
     ASSERT_TRUE(watcher.seen.found);
     EXPECT_TRUE(watcher.seen.exStyle & WS_EX_LAYOUTRTL);
     EXPECT_TRUE(childWithText(watcher.seen.children, L"Press Cancel."));

@@ -88,19 +88,30 @@ private:
 
 } // namespace
 
-void initializeApplicationWindow(const std::string &titleText, TBiDiMode direction, TIcon &icon) {
+struct TIcon::Images {
+    QIcon icon;
+};
+
+TIcon::TIcon() = default;
+TIcon::~TIcon() = default;
+
+void initializeApplicationWindow(const std::string &titleText, TextDirection direction,
+                                 TIcon &icon) {
     // The task-bar entry carries the application title and icon, not the window's caption.
     const QString title = QString::fromStdString(titleText);
     QCoreApplication::setApplicationName(title);
     QGuiApplication::setDesktopFileName(title);
-    QGuiApplication::setLayoutDirection(direction);
+    QGuiApplication::setLayoutDirection(direction == TextDirection::RightToLeft ? Qt::RightToLeft
+                                                                                : Qt::LeftToRight);
     QApplication::setQuitOnLastWindowClosed(false);
     closeWindowsDestroyedByOthers();
-    icon = QIcon(new BuiltInIcon);
+    if (!icon.images)
+        icon.images = std::make_unique<TIcon::Images>(QIcon(new BuiltInIcon));
     // Given to the windows once the loop runs: a window made before then is
     // handed its icon once, where the toolkit would set it twice while making it.
     QMetaObject::invokeMethod(
-        qApp, [icon] { QApplication::setWindowIcon(icon); }, Qt::QueuedConnection);
+        qApp, [images = icon.images->icon] { QApplication::setWindowIcon(images); },
+        Qt::QueuedConnection);
 }
 
 void processPendingMessages() {

@@ -10,7 +10,7 @@
 
 namespace rose {
 
-class TButton : public QPushButton, public IButton {
+class TButton : public QPushButton, public TObject, public IButton {
     Q_OBJECT
 public:
     using Handler = TNotifyEvent;

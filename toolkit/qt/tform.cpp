@@ -6,6 +6,7 @@
 #include "toolkit/qt/tedit.h"
 #include "toolkit/qt/timage.h"
 #include "toolkit/qt/tlabel.h"
+#include "toolkit/resources.h"
 #include "toolkit/tscreen.h"
 
 #include <QCloseEvent>
@@ -48,6 +49,11 @@ void TForm::ShowAndActivate() {
     show();
     raise();
     activateWindow();
+}
+
+std::optional<std::string> TForm::storedResource(const std::string &folder,
+                                                 const std::string &name) const {
+    return builtInResource(folder, name);
 }
 
 void TForm::SetName(const std::string &name) {

@@ -33,6 +33,8 @@ public:
     void ShowAndActivate() override;
 
 protected:
+    std::optional<std::string> storedResource(const std::string &folder,
+                                              const std::string &name) const override;
     void SetName(const std::string &name) override;
     void SetCaption(const std::string &caption) override;
     void SetColor(Rgb color) override;

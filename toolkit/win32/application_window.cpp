@@ -10,7 +10,7 @@ namespace {
 HWND gApplicationWindow = nullptr;
 HICON gBigIcon = nullptr;
 HICON gSmallIcon = nullptr;
-TBiDiMode gDirection = bdLeftToRight;
+TextDirection gDirection = TextDirection::LeftToRight;
 bool gWindowSystemOpen = false;
 
 constexpr wchar_t kApplicationClass[] = L"RoseBedApplication";
@@ -35,16 +35,29 @@ HICON loadMainIcon(int metricX, int metricY) {
 
 } // namespace
 
-TIcon::~TIcon() {
-    if (big)
-        DestroyIcon(static_cast<HICON>(big));
-    if (small)
-        DestroyIcon(static_cast<HICON>(small));
-    if (gBigIcon == big)
-        gBigIcon = nullptr;
-    if (gSmallIcon == small)
-        gSmallIcon = nullptr;
-}
+// The application icon in the two sizes the system shows: the title bar and
+// task bar (small) and the Alt+Tab switcher (big).
+struct TIcon::Images {
+    HICON big = nullptr;
+    HICON small = nullptr;
+
+    Images() = default;
+    Images(const Images &) = delete;
+    Images &operator=(const Images &) = delete;
+    ~Images() {
+        if (big)
+            DestroyIcon(big);
+        if (small)
+            DestroyIcon(small);
+        if (gBigIcon == big)
+            gBigIcon = nullptr;
+        if (gSmallIcon == small)
+            gSmallIcon = nullptr;
+    }
+};
+
+TIcon::TIcon() = default;
+TIcon::~TIcon() = default;
 
 HINSTANCE moduleInstance() {
     return GetModuleHandleW(nullptr);
@@ -55,22 +68,18 @@ HWND applicationWindow() {
 }
 
 bool isRightToLeft() {
-    return gDirection == bdRightToLeft;
+    return gDirection == TextDirection::RightToLeft;
 }
 
 DWORD readingExtendedStyle(ControlKind kind) {
-    const ControlReading reading = controlReading(
-        gDirection == bdRightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight,
-        kind);
+    const ControlReading reading = controlReading(gDirection, kind);
     return (reading.rightToLeft ? WS_EX_RTLREADING : 0) | (reading.alignRight ? WS_EX_RIGHT : 0) |
            (reading.leftScrollBar ? WS_EX_LEFTSCROLLBAR : 0) |
            (reading.mirrored ? WS_EX_LAYOUTRTL : 0);
 }
 
 UINT labelTextFlags() {
-    const ControlReading reading = controlReading(
-        gDirection == bdRightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight,
-        ControlKind::Label);
+    const ControlReading reading = controlReading(gDirection, ControlKind::Label);
     return (reading.rightToLeft ? DT_RTLREADING : 0) | (reading.alignRight ? DT_RIGHT : DT_LEFT);
 }
 
@@ -97,14 +106,15 @@ bool windowSystemReady() {
     return gWindowSystemOpen;
 }
 
-void initializeApplicationWindow(const std::string &title, TBiDiMode direction, TIcon &icon) {
+void initializeApplicationWindow(const std::string &title, TextDirection direction, TIcon &icon) {
     gDirection = direction;
-    if (!icon.big)
-        icon.big = loadMainIcon(SM_CXICON, SM_CYICON);
-    if (!icon.small)
-        icon.small = loadMainIcon(SM_CXSMICON, SM_CYSMICON);
-    gBigIcon = static_cast<HICON>(icon.big);
-    gSmallIcon = static_cast<HICON>(icon.small);
+    if (!icon.images) {
+        icon.images = std::make_unique<TIcon::Images>();
+        icon.images->big = loadMainIcon(SM_CXICON, SM_CYICON);
+        icon.images->small = loadMainIcon(SM_CXSMICON, SM_CYSMICON);
+    }
+    gBigIcon = icon.images->big;
+    gSmallIcon = icon.images->small;
     if (gApplicationWindow)
         return;
     WNDCLASSEXW windowClass{};

@@ -2,8 +2,8 @@
 // application window, the application icon and the reading direction.
 #pragma once
 
-#include "toolkit/backend_types.h"
 #include "toolkit/reading_rule.h"
+#include "toolkit/toolkit_types.h"
 
 #include <windows.h>
 

@@ -3,6 +3,7 @@
 #include "core/exceptions.h"
 #include "core/platform/utf16.h"
 #include "toolkit/guarded.h"
+#include "toolkit/resources.h"
 #include "toolkit/tscreen.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/tbutton.h"
@@ -53,6 +54,11 @@ TForm::TForm() {
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
     applyApplicationIcon(handle_);
     TScreen::instance().addForm(this);
+}
+
+std::optional<std::string> TForm::storedResource(const std::string &folder,
+                                                 const std::string &name) const {
+    return builtInResource(folder, name);
 }
 
 TForm::~TForm() {

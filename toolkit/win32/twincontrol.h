@@ -2,7 +2,7 @@
 // and stands above everything the form draws itself.
 #pragma once
 
-#include "toolkit/backend_types.h"
+#include "toolkit/toolkit_types.h"
 
 #include <windows.h>
 
