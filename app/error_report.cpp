@@ -1,138 +1,122 @@
 #include "app/error_report.h"
 
-#include "app/process_exit.h"
-#include "app/tapplication.h"
-#include "core/debug_log.h"
 #include "core/error_text.h"
 #include "core/exceptions.h"
 #include "core/log_escape.h"
-#include "toolkit/error_prompt.h"
-#include "toolkit/message_loop.h"
+#include "core/stack_trace.h"
 
-#include <cstdio>
-#include <string>
-#include <vector>
+#include <exception>
+#include <utility>
 
 namespace rose {
 namespace {
 
-bool gTopLevelHandling = false;
+// The dialog's title when the application has none.
+constexpr const char *kUntitled = "Error";
 
-// Writes the lines and the stack trace as one report. A message goes in with
+// The lines of a report followed by its stack trace. A message goes in with
 // its control characters escaped, so that every line starting at column 0 is
 // one the program wrote.
-void logReport(std::vector<std::string> lines, const StackTrace &trace) {
+std::vector<std::string> withTrace(std::vector<std::string> lines, const StackTrace &trace) {
     lines.emplace_back("  Stack trace:");
     for (auto &line : trace.lines())
         lines.push_back(std::move(line));
-    debugLog().writeReport(lines);
+    return lines;
 }
 
 } // namespace
 
-void TApplication::HandleException(TObject *sender) {
+ErrorReport::ErrorReport(ErrorReportServices services) : services_(std::move(services)) {}
+
+void ErrorReport::handleCurrentError(TObject *sender, bool canShow, const std::string &title) {
     const std::exception_ptr error = std::current_exception();
-    if (HandlingException) {
-        logReport({"TApplication.HandleException: there was another exception during "
-                   "showing the first exception"},
-                  StackTrace::capture());
-        Halting = true;
-        halt(0);
+    if (handling_) {
+        // Reporting the first error failed: there is no good state to go back to.
+        services_.log(withTrace({"TApplication.HandleException: there was another exception "
+                                 "during showing the first exception"},
+                                StackTrace::capture()));
+        halting_ = true;
+        services_.end(0);
+        return;
     }
-    HandlingException = true;
-    if (StopOnException)
-        Terminated = true;
+    handling_ = true;
     try {
         std::rethrow_exception(error);
     } catch (const EAbort &) {
         // Silent.
     } catch (const Exception &e) {
-        reportException(sender, &e, nullptr);
+        report(sender, &e, {}, canShow, title);
     } catch (const std::exception &e) {
-        reportException(sender, nullptr, e.what());
+        report(sender, nullptr, e.what(), canShow, title);
     } catch (...) {
-        reportException(sender, nullptr, "");
+        report(sender, nullptr, {}, canShow, title);
     }
-    HandlingException = false;
+    handling_ = false;
 }
 
-void TApplication::reportException(TObject *sender, const Exception *error,
-                                   const char *strangeWhat) {
-    if (!ErrorReportsOff) {
+void ErrorReport::report(TObject *sender, const Exception *error, const std::string &strangeWhat,
+                         bool canShow, const std::string &title) {
+    if (!reportsOff_) {
         if (error)
-            logReport({"TApplication.HandleException " + escapeForLog(error->message())},
-                      error->stackTrace());
+            services_.log(
+                withTrace({"TApplication.HandleException " + escapeForLog(error->message())},
+                          error->stackTrace()));
         else
-            logReport(
+            services_.log(withTrace(
                 {"TApplication.HandleException Strange Exception " + escapeForLog(strangeWhat)},
-                StackTrace::capture());
+                StackTrace::capture()));
     }
-    // A window holding the mouse lets it go, so the dialog can be used.
-    releaseMouseCapture();
+    services_.releaseMouseCapture();
     if (!error) {
         // The plain report of a windowed program shows nothing.
         return;
     }
-    if (OnException || !ExceptionHandlers.empty()) {
-        if (OnException)
-            OnException(sender, *error);
-        for (auto it = ExceptionHandlers.rbegin(); it != ExceptionHandlers.rend(); ++it)
-            (*it)(sender, *error);
+    if (OnException) {
+        OnException(sender, *error);
         return;
     }
-    ShowException(*error);
+    show(*error, canShow, title);
 }
 
-void TApplication::ShowException(const Exception &error) {
-    if (ErrorReportsOff)
+void ErrorReport::show(const Exception &error, bool canShow, const std::string &title) {
+    if (reportsOff_)
         return;
     const std::string prepared = prepareErrorMessage(error.message());
-    if (Terminated || !Initialized) {
-        std::fprintf(stderr, "%s\n", prepared.c_str());
+    if (!canShow) {
+        services_.plainReport(prepared);
         return;
     }
-    std::string title = applicationTitle();
-    if (title.empty())
-        title = "Error";
-    PromptAnswer answer = PromptAnswer::Cancel;
-    ++IdleLock;
-    try {
-        // The dialog shortens a long message to fit the screen; the log keeps it whole.
-        answer = errorPrompt(prepared, errorDialogText(""), title);
-    } catch (...) {
-        --IdleLock;
-        throw;
-    }
-    --IdleLock;
+    // The dialog shortens a long message to fit the screen; the log keeps it whole.
+    const PromptAnswer answer =
+        services_.prompt(prepared, errorDialogSentences(), title.empty() ? kUntitled : title);
     if (answer != PromptAnswer::OK) {
-        ErrorReportsOff = true;
-        Halting = true;
-        halt(0);
+        reportsOff_ = true;
+        halting_ = true;
+        services_.end(0);
     }
 }
 
-void handleTopLevelException() noexcept {
+void ErrorReport::handleStartupError(bool canShow, const std::string &title) {
     const std::string heading = "Unhandled exception in the start-up code (top-level handler)";
-    if (Halting || gTopLevelHandling) {
-        debugLog().writeLine(heading);
-        halt(0);
+    if (halting_ || handlingStartupError_) {
+        services_.log({heading});
+        services_.end(0);
+        return;
     }
-    gTopLevelHandling = true;
+    handlingStartupError_ = true;
     try {
         throw;
     } catch (const Exception &e) {
-        logReport({heading, std::string("  Sender=") + e.className(),
-                   "  Exception=" + escapeForLog(e.message())},
-                  e.stackTrace());
-        if (Application)
-            Application->HandleException(nullptr);
+        services_.log(withTrace({heading, std::string("  Sender=") + e.className(),
+                                 "  Exception=" + escapeForLog(e.message())},
+                                e.stackTrace()));
+        handleCurrentError(nullptr, canShow, title);
     } catch (...) {
-        debugLog().writeReport(std::vector<std::string>{heading, "  Sender=nil"});
-        if (Application)
-            Application->HandleException(nullptr);
+        services_.log({heading, "  Sender=nil"});
+        handleCurrentError(nullptr, canShow, title);
     }
-    gTopLevelHandling = false;
-    halt(217);
+    handlingStartupError_ = false;
+    services_.end(kStartupFailedExitCode);
 }
 
 } // namespace rose

@@ -5,8 +5,6 @@
 
 namespace rose {
 
-bool Halting = false;
-
 namespace {
 std::vector<std::function<void()>> &steps() {
     static std::vector<std::function<void()>> list;

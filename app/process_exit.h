@@ -5,9 +5,6 @@
 
 namespace rose {
 
-// Set when the error report ends the process.
-extern bool Halting;
-
 // Steps run at shutdown, the most recently added first.
 void addShutdownStep(std::function<void()> step);
 // Runs the shutdown steps once; later calls do nothing.

@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include "app/error_report.h"
 #include "app/process_exit.h"
 #include "app/tapplication.h"
 #include "app/window_system.h"
@@ -81,7 +80,7 @@ int runProgram(int argc, char **argv) {
         Application->CreateForm(Form1);
         Application->Run();
     } catch (...) {
-        handleTopLevelException();
+        Application->handleStartupError();
     }
     runShutdown();
     return 0;

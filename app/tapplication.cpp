@@ -1,9 +1,14 @@
 #include "app/tapplication.h"
 
+#include "app/process_exit.h"
 #include "core/app_title.h"
+#include "core/debug_log.h"
 #include "core/locale_info.h"
 #include "core/reading_direction.h"
+#include "toolkit/error_prompt.h"
 #include "toolkit/message_loop.h"
+
+#include <cstdio>
 
 namespace rose {
 
@@ -18,13 +23,27 @@ std::optional<std::string> localeItem(const LocaleSource &locale, int item) {
     return std::string(buffer);
 }
 
+// The error report of the running program: the backend's dialog, the
+// diagnostic log, standard error, and the shutdown before the process ends.
+ErrorReportServices programServices() {
+    ErrorReportServices services;
+    services.prompt = errorPrompt;
+    services.releaseMouseCapture = releaseMouseCapture;
+    services.log = [](const std::vector<std::string> &lines) { debugLog().writeReport(lines); };
+    services.plainReport = [](const std::string &line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    };
+    services.end = [](int code) { halt(code); };
+    return services;
+}
+
 } // namespace
 
-TApplication::TApplication() {
+TApplication::TApplication() : errorReport_(programServices()) {
     const auto userSettings = userLocale();
     const LocaleSource &locale = *userSettings;
     const bool rightToLeft = isRightToLeftLocale(localeItem(locale, kLocaleAbbrevLanguageName));
-    BiDiMode = rightToLeft ? bdRightToLeft : bdLeftToRight;
+    BiDiMode = rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
     Application = this;
     setFormHost(this);
 }
@@ -94,6 +113,15 @@ void TApplication::HandleMessage() {
 void TApplication::idle() {
     // Forms queued for release go now; there are no idle handlers to notify.
     releaseQueuedForms();
+}
+
+void TApplication::HandleException(TObject *sender) {
+    errorReport_.handleCurrentError(sender, Initialized && !Terminated, applicationTitle());
+}
+
+void TApplication::handleStartupError() noexcept {
+    errorReport_.handleStartupError(Initialized && !Terminated, applicationTitle());
+    halt(kStartupFailedExitCode);
 }
 
 void TApplication::Terminate() {

@@ -1,13 +1,12 @@
-// The application object: owns the main window, runs the event loop and
-// reports every error that escapes an event handler.
+// The application object: owns the forms and runs the event loop; every
+// error that escapes an event handler goes to its error report.
 #pragma once
 
-#include "toolkit/backend_types.h"
+#include "app/error_report.h"
 #include "toolkit/host.h"
 #include "toolkit/tcustom_form.h"
+#include "toolkit/toolkit_types.h"
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,14 +19,8 @@ class Exception;
 // backend's (toolkit/message_loop.h, toolkit/error_prompt.h).
 class TApplication : public TObject, public TFormHost {
 public:
-    using ExceptionEvent = std::function<void(TObject *sender, const Exception &error)>;
-
     TApplication();
     ~TApplication() override;
-
-    // PascalCase names are the exercise's own application object; camelCase
-    // ones are ours. Members no code of ours sets are the exercise's state
-    // that the error report reads, kept at their defaults here.
 
     // The system's own start-up calls these, in this order.
     void Initialize();
@@ -40,9 +33,11 @@ public:
     // The explicit title, else the executable's file name without folder and extension.
     std::string applicationTitle() const;
 
-    // Error report: reports the error being handled (std::current_exception) on behalf of `sender`.
+    // Reports the error being handled (std::current_exception) on behalf of `sender`.
     void HandleException(TObject *sender);
-    void ShowException(const Exception &error);
+    // Reports the error being handled that escaped the start-up steps; ends the process.
+    [[noreturn]] void handleStartupError() noexcept;
+    ErrorReport &errorReport() { return errorReport_; }
 
     // Destroys the components the application owns, newest first.
     void destroyComponents();
@@ -58,23 +53,14 @@ public:
     TCustomForm *FormBeingCreated = nullptr;
     bool Terminated = false;
     bool Initialized = false;
-    // Never set here: when set, the first error handled ends the event loop.
-    bool StopOnException = false;
-    int IdleLock = 0;
-    bool HandlingException = false;
-    // Set as a Cancel answer ends the program: errors while it ends are neither logged nor shown.
-    bool ErrorReportsOff = false;
-    ExceptionEvent OnException;
-    // Never added to here: handlers that, like OnException, take every error instead of the dialog.
-    std::vector<ExceptionEvent> ExceptionHandlers;
-    TBiDiMode BiDiMode = bdLeftToRight;
+    TextDirection BiDiMode = TextDirection::LeftToRight;
     TIcon Icon;
 
 private:
     void createFormImpl(std::unique_ptr<TCustomForm> form);
     void idle();
-    void reportException(TObject *sender, const Exception *error, const char *strangeWhat);
     std::vector<std::unique_ptr<TCustomForm>> components_;
+    ErrorReport errorReport_;
 };
 
 // The one application object of the process, while it exists.

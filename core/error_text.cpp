@@ -34,14 +34,8 @@ std::string prepareErrorMessage(std::string_view message) {
     return prepared;
 }
 
-std::string errorDialogText(std::string_view preparedMessage) {
-    // Joined piece by piece: the message may hold anything, so it is never a format.
-    std::string text(preparedMessage);
-    text += "\r\r";
-    text += "Press OK to ignore and risk data corruption.";
-    text += "\r";
-    text += "Press Cancel to kill the program.";
-    return text;
+std::string errorDialogSentences() {
+    return "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
 }
 
 } // namespace rose

@@ -15,8 +15,8 @@ bool hasInvalidUtf8(std::string_view text);
 // not valid UTF-8, and ended with "." unless empty or already so ended.
 std::string prepareErrorMessage(std::string_view message);
 
-// The dialog's text: the prepared message, two carriage returns, and the two
-// sentences that offer the choice, separated by one carriage return.
-std::string errorDialogText(std::string_view preparedMessage);
+// What the dialog's text holds after the prepared message: two carriage
+// returns, then the two sentences that offer the choice, separated by one.
+std::string errorDialogSentences();
 
 } // namespace rose

@@ -37,18 +37,4 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"InvalidLeadByte", "\xFF", "\xFF."}),
     [](const testing::TestParamInfo<MessageCase> &row) { return std::string(row.param.name); });
 
-TEST(ErrorDialogText, JoinsMessageAndTheTwoSentences) {
-    EXPECT_EQ(rose::errorDialogText("\"abc\" is an invalid float."),
-              "\"abc\" is an invalid float.\r\rPress OK to ignore and risk data corruption.\r"
-              "Press Cancel to kill the program.");
-    EXPECT_EQ(
-        rose::errorDialogText(""),
-        "\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.");
-}
-
-TEST(ErrorDialogText, NeverTreatsTheMessageAsAFormat) {
-    const std::string text = rose::errorDialogText("%s%n%x{}{0}");
-    EXPECT_EQ(text.substr(0, 11), "%s%n%x{}{0}");
-}
-
 } // namespace

@@ -29,9 +29,9 @@ private slots:
     void controlCharactersInAMessageAreEscaped() {
         form_->Edit1->setText(QStringLiteral("1\nTApplication.HandleException FORGED\r\v\f\\"));
         // The error event stands in for the dialog: the log lines come first either way.
-        Application->OnException = [](QObject *, const Exception &) {};
+        Application->errorReport().OnException = [](TObject *, const Exception &) {};
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        Application->OnException = nullptr;
+        Application->errorReport().OnException = nullptr;
         QFile file(dir_.filePath(QStringLiteral("rose.log")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray log = file.readAll();

@@ -147,8 +147,7 @@ private slots:
         QCOMPARE(form_->Edit1->text(), QStringLiteral("abc"));
         QVERIFY(form_->isEnabled());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Button1));
-        QCOMPARE(Application->IdleLock, 0);
-        QVERIFY(!Application->HandlingException);
+        QVERIFY(!Application->errorReport().handling());
         // The same click again gives the same dialog.
         const SeenDialog again = answerWith(
             QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
@@ -238,7 +237,7 @@ private slots:
 
     void errorEventReplacesTheDialog() {
         std::string seenMessage;
-        Application->OnException = [&](QObject *, const Exception &e) {
+        Application->errorReport().OnException = [&](TObject *, const Exception &e) {
             seenMessage = e.message();
         };
         bool dialog = false;
@@ -249,7 +248,7 @@ private slots:
         });
         form_->Edit1->setText(QStringLiteral("x"));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        Application->OnException = nullptr;
+        Application->errorReport().OnException = nullptr;
         QVERIFY(!dialog);
         QCOMPARE(seenMessage, std::string("\"x\" is an invalid float"));
     }
