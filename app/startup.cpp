@@ -8,9 +8,9 @@
 #include "core/debug_log.h"
 #include "core/fp_mode.h"
 #include "core/platform/platform.h"
+#include "toolkit/application_platform.h"
 #include "toolkit/components.h"
 #include "toolkit/error_prompt.h"
-#include "toolkit/message_loop.h"
 #include "ui/tform1.h"
 
 #include <cstdio>

@@ -5,8 +5,8 @@
 #include "core/debug_log.h"
 #include "core/locale_info.h"
 #include "core/reading_direction.h"
+#include "toolkit/application_platform.h"
 #include "toolkit/error_prompt.h"
-#include "toolkit/message_loop.h"
 
 #include <cstdio>
 

@@ -16,7 +16,7 @@ namespace rose {
 class Exception;
 
 // Written once for every backend: the loop's steps and the dialog are the
-// backend's (toolkit/message_loop.h, toolkit/error_prompt.h).
+// backend's (toolkit/application_platform.h, toolkit/error_prompt.h).
 class TApplication : public TObject, public TFormHost {
 public:
     TApplication();

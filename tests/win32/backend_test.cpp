@@ -1,5 +1,5 @@
 // The loop's steps on the system's message queue.
-#include "toolkit/message_loop.h"
+#include "toolkit/application_platform.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/tbutton.h"
 #include "toolkit/win32/tedit.h"

@@ -2,8 +2,8 @@
 // form asks of the application, and the system's input queue to drive it.
 #pragma once
 
+#include "toolkit/application_platform.h"
 #include "toolkit/host.h"
-#include "toolkit/message_loop.h"
 #include "ui/tform1.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // focus given back after.
 #include "form_fixture.h"
 
+#include "toolkit/application_platform.h"
 #include "toolkit/error_prompt.h"
-#include "toolkit/message_loop.h"
 #include "toolkit/prompt_shaper.h"
 
 #include <atomic>

@@ -1,8 +1,8 @@
 #include "toolkit/win32/application_window.h"
 
 #include "core/platform/utf16.h"
+#include "toolkit/application_platform.h"
 #include "toolkit/guarded.h"
-#include "toolkit/message_loop.h"
 
 namespace rose {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/message_loop.h"
+#include "toolkit/application_platform.h"
 
 #include "toolkit/win32/dialog_keys.h"
 
