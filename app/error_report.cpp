@@ -107,7 +107,7 @@ void ErrorReport::handleStartupError(bool canShow, const std::string &title) {
     try {
         throw;
     } catch (const Exception &e) {
-        services_.log(withTrace({heading, std::string("  Sender=") + e.className(),
+        services_.log(withTrace({heading, std::string("  Sender=") + e.ClassName(),
                                  "  Exception=" + escapeForLog(e.message())},
                                 e.stackTrace()));
         handleCurrentError(nullptr, canShow, title);

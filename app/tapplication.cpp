@@ -72,7 +72,7 @@ void TApplication::createFormImpl(std::unique_ptr<TCustomForm> form) {
     if (marked)
         FormBeingCreated = created;
     try {
-        created->create();
+        created->loadLayout();
     } catch (...) {
         if (FormBeingCreated == created)
             FormBeingCreated = nullptr;

@@ -15,7 +15,7 @@ public:
 
     const std::string &message() const noexcept { return message_; }
     const char *what() const noexcept override { return message_.c_str(); }
-    virtual const char *className() const noexcept { return "Exception"; }
+    virtual const char *ClassName() const noexcept { return "Exception"; }
     const StackTrace &stackTrace() const noexcept { return trace_; }
 
 private:
@@ -27,7 +27,7 @@ private:
     class Name : public Base {                                                                     \
     public:                                                                                        \
         using Base::Base;                                                                          \
-        const char *className() const noexcept override { return #Name; }                          \
+        const char *ClassName() const noexcept override { return #Name; }                          \
     }
 
 ROSE_ERROR_CLASS(EConvertError, Exception);

@@ -24,7 +24,7 @@ std::string upper(std::string text) {
 
 } // namespace
 
-void TCustomForm::create() {
+void TCustomForm::loadLayout() {
     const std::string className = ClassName();
     const auto record = storedResource("forms", upper(className));
     if (!record) {

@@ -31,7 +31,7 @@ public:
     // reads the class's layout record and applies it. Throws EResNotFound when
     // the record is missing and RequireDerivedFormResource is on, EReadError
     // when it can't be read.
-    void create();
+    void loadLayout();
 
     // Event handlers that layout records may bind by method name.
     const TNotifyEvent *publishedMethod(const std::string &name) const;

@@ -90,7 +90,7 @@ void appendRead(std::string &line, std::string_view text, const NumberFormatSett
         line += out;
     } catch (const rose::Exception &e) {
         line += ' ';
-        line += e.className();
+        line += e.ClassName();
         line += ':';
         line += e.message();
     }

@@ -14,9 +14,9 @@ class FormKeysTest : public QObject {
 private slots:
     void init() {
         form_ = std::make_unique<TForm1>();
-        form_->create();
+        form_->loadLayout();
         activations_ = 0;
-        form_->Button1->setOnClick([this](TObject *sender) {
+        form_->Button1->SetOnClick([this](TObject *sender) {
             QCOMPARE(sender, static_cast<TObject *>(form_->Button1));
             ++activations_;
         });
@@ -35,7 +35,7 @@ private slots:
     void firstShowingFocusesTheButton() {
         // Before the window is activated: the form chose the focus itself.
         TForm1 form;
-        form.create();
+        form.loadLayout();
         form.show();
         QCOMPARE(form.focusWidget(), static_cast<QWidget *>(form.Button1));
     }

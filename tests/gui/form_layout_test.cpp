@@ -26,7 +26,7 @@ private slots:
     void init() {
         RequireDerivedFormResource = true;
         form_ = std::make_unique<TForm1>();
-        form_->create();
+        form_->loadLayout();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
@@ -128,7 +128,7 @@ private slots:
     void missingLayoutRecordIsAnError() {
         TFormWithoutRecord orphan;
         try {
-            orphan.create();
+            orphan.loadLayout();
             QFAIL("no error");
         } catch (const EResNotFound &e) {
             QCOMPARE(QString::fromStdString(e.message()),
@@ -138,7 +138,7 @@ private slots:
         }
         RequireDerivedFormResource = false;
         TFormWithoutRecord allowed;
-        allowed.create();
+        allowed.loadLayout();
         RequireDerivedFormResource = true;
     }
 

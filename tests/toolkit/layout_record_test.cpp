@@ -205,7 +205,7 @@ TEST_F(FormFromRecord, AppliesTheRecordInOrderAndBindsHandlersByName) {
          "Font": {"Name": "Face", "Height": -21, "Color": "clWhite"}}]})";
     gResources["images/p.jpg"] = "JPEG";
     RecordingForm form("TWindow");
-    form.create();
+    form.loadLayout();
     EXPECT_EQ(form.log, (std::vector<std::string>{
                             "form Window", "caption Okno", "color 0", "place 5,6 70x80",
                             "edit Field", "  text 10", "  bounds 1,2 3x4", "button Go",
@@ -222,7 +222,7 @@ TEST_F(FormFromRecord, AppliesTheRecordInOrderAndBindsHandlersByName) {
 TEST_F(FormFromRecord, MissingRecordIsAnErrorOnlyForADerivedClassWhenRequired) {
     RecordingForm derived("TWindow");
     try {
-        derived.create();
+        derived.loadLayout();
         FAIL() << "no error";
     } catch (const EResNotFound &e) {
         EXPECT_EQ(e.message(), "Form resource TWindow not found. For resourceless forms CreateNew "
@@ -230,9 +230,9 @@ TEST_F(FormFromRecord, MissingRecordIsAnErrorOnlyForADerivedClassWhenRequired) {
                                "RequireDerivedFormResource.");
     }
     RecordingForm plain("TForm");
-    EXPECT_NO_THROW(plain.create());
+    EXPECT_NO_THROW(plain.loadLayout());
     RequireDerivedFormResource = false;
-    EXPECT_NO_THROW(derived.create());
+    EXPECT_NO_THROW(derived.loadLayout());
     EXPECT_TRUE(derived.log.empty());
 }
 
@@ -248,7 +248,7 @@ TEST_P(FormRecordErrors, AreReadErrors) {
     gResources["forms/TWINDOW"] = std::string(R"({"Controls": [)") + GetParam().control + "]}";
     RecordingForm form("TWindow");
     try {
-        form.create();
+        form.loadLayout();
         FAIL() << "no error";
     } catch (const EReadError &e) {
         EXPECT_EQ(e.message(), GetParam().message);

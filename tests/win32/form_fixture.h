@@ -89,7 +89,7 @@ protected:
         setFormHost(&host);
         form = std::make_unique<TForm1>();
         host.main = form.get();
-        form->create();
+        form->loadLayout();
         form->ShowAndActivate();
         ASSERT_TRUE(pumpUntil([&] {
             return GetForegroundWindow() == form->Handle() && GetFocus() != nullptr;

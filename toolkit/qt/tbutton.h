@@ -13,16 +13,13 @@ namespace rose {
 class TButton : public QPushButton, public TObject, public IButton {
     Q_OBJECT
 public:
-    using Handler = TNotifyEvent;
-
     explicit TButton(QWidget *parent);
-    void setOnClick(Handler handler) { onClick_ = std::move(handler); }
 
     void SetName(const std::string &name) override;
     void SetBounds(const Bounds &bounds) override;
     void SetCaption(const std::string &caption) override;
     void SetFont(const FontRequest &font) override;
-    void SetOnClick(TNotifyEvent handler) override { setOnClick(std::move(handler)); }
+    void SetOnClick(TNotifyEvent handler) override { onClick_ = std::move(handler); }
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -31,7 +28,7 @@ protected:
 
 private:
     void activate();
-    Handler onClick_;
+    TNotifyEvent onClick_;
 };
 
 } // namespace rose

@@ -15,8 +15,6 @@ public:
     explicit TForm(QWidget *parent = nullptr);
     ~TForm() override;
 
-    using TCustomForm::create;
-
     // The class's name as Qt's meta-object knows it, without the namespace; a
     // form class without Q_OBJECT overrides it.
     std::string ClassName() const override;

@@ -39,7 +39,7 @@ void TButton::notified(WORD code) {
         Click();
 }
 
-LRESULT TButton::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TButton::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SETFOCUS:
         SendMessageW(Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);

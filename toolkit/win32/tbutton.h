@@ -26,7 +26,7 @@ public:
     void notified(WORD code) override;
 
 protected:
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     std::string name_;

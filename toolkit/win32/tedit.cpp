@@ -102,7 +102,7 @@ void TEdit::SelectAll() {
     SendMessageW(Handle(), EM_SETSEL, 0, -1);
 }
 
-LRESULT TEdit::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TEdit::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
         if (GetFocus() != Handle()) {

@@ -29,7 +29,7 @@ public:
     void SelectAll();
 
 protected:
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // Pastes the clipboard's text by the field's paste rule, or beeps.

@@ -49,7 +49,7 @@ TForm::TForm() {
                               moduleInstance(), nullptr);
     if (!handle_)
         throw Exception("Error creating window");
-    // Messages reach handle() from here on.
+    // Messages reach onMessage() from here on.
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
     applyApplicationIcon(handle_);
@@ -77,11 +77,11 @@ LRESULT CALLBACK TForm::windowProc(HWND window, UINT message, WPARAM wParam, LPA
         return DefWindowProcW(window, message, wParam, lParam);
     // No error of ours unwinds through the system's frames.
     LRESULT result = 0;
-    guarded([&] { result = form->handle(message, wParam, lParam); });
+    guarded([&] { result = form->onMessage(message, wParam, lParam); });
     return result;
 }
 
-LRESULT TForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TForm::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
         if (brush_) {
@@ -92,7 +92,7 @@ LRESULT TForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_PAINT:
-        paint();
+        paintClientArea();
         return 0;
     case WM_COMMAND: {
         const auto sender = reinterpret_cast<HWND>(lParam);
@@ -132,7 +132,7 @@ LRESULT TForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
-void TForm::paint() {
+void TForm::paintClientArea() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(handle_, &ps);
     for (TObject *component : painted_) {
@@ -307,6 +307,16 @@ void TForm::ShowAndActivate() {
         // The first showing gives the focus to the first control in tab order.
         focusFirst();
     }
+}
+
+TForm *formOfWindow(HWND window) {
+    if (!window)
+        return nullptr;
+    const HWND root = GetAncestor(window, GA_ROOT);
+    const auto &forms = TScreen::instance().forms();
+    const auto found =
+        std::ranges::find_if(forms, [&](TForm *form) { return form->Handle() == root; });
+    return found == forms.end() ? nullptr : *found;
 }
 
 } // namespace rose

@@ -26,8 +26,6 @@ public:
     TForm();
     ~TForm() override;
 
-    using TCustomForm::create;
-
     HWND Handle() const { return handle_; }
     // The form's own font, which controls without a font of their own use.
     HFONT formFont() const { return font_.get(); }
@@ -64,8 +62,8 @@ protected:
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void paint();
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void paintClientArea();
     template <typename Control, typename List> Control *adopt(List &kind);
     void focusFirst();
     void restoreFocus();

@@ -24,7 +24,7 @@ void TWinControl::createHandle(HWND parent, const wchar_t *windowClass, DWORD st
     SetWindowSubclass(handle_, subclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-LRESULT TWinControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TWinControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return native(message, wParam, lParam);
 }
 
@@ -39,7 +39,7 @@ LRESULT CALLBACK TWinControl::subclassProc(HWND window, UINT message, WPARAM wPa
         return DefSubclassProc(window, message, wParam, lParam);
     // No error of ours unwinds through the system's frames.
     LRESULT result = 0;
-    guarded([&] { result = control->handle(message, wParam, lParam); });
+    guarded([&] { result = control->onMessage(message, wParam, lParam); });
     return result;
 }
 

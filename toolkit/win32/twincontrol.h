@@ -25,10 +25,10 @@ public:
 
 protected:
     // Creates the native window of class `windowClass` on `parent` and
-    // subclasses it, so that its messages pass through handle().
+    // subclasses it, so that its messages pass through onMessage().
     void createHandle(HWND parent, const wchar_t *windowClass, DWORD style, DWORD exStyle);
     // The control's own handling of a message; the default is the native one.
-    virtual LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT native(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
