@@ -38,6 +38,10 @@ inline constexpr int kPromptScreenMargin = 16;
 inline constexpr std::size_t kPromptKeptCharacters = 2000;
 // How far a cut may move to fall between two words rather than inside one.
 inline constexpr std::size_t kPromptWordReach = 16;
+// The screen's free area where the system names no screen: the smallest the
+// program is made for.
+inline constexpr int kPromptFallbackScreenWidth = 800;
+inline constexpr int kPromptFallbackScreenHeight = 600;
 
 // The room the dialog leaves its text: a column `width` pixels wide of at
 // most `lines` lines.

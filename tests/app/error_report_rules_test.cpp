@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {kHeading, "  Sender=EResNotFound",
                                  "  Exception=Form resource missing", "  Stack trace:"},
                                 true,
-                                kStartupFailedExitCode},
+                                217},
                     StartupCase{"MissingRecordCancelEndsWithZero",
                                 raising<EResNotFound>("Form resource missing"),
                                 true,
@@ -320,14 +320,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 PromptAnswer::Cancel,
                                 {kHeading, "  Sender=nil"},
                                 false,
-                                kStartupFailedExitCode},
+                                217},
                     StartupCase{"BeforeTheApplicationIsReadyNoDialog",
                                 raising<EResNotFound>("early"),
                                 false,
                                 PromptAnswer::Cancel,
                                 {kHeading, "  Sender=EResNotFound", "  Exception=early"},
                                 false,
-                                kStartupFailedExitCode}),
+                                217}),
     [](const testing::TestParamInfo<StartupCase> &row) { return std::string(row.param.name); });
 
 TEST(ErrorReport, StartupErrorWhileTheProcessIsEndingEndsWithZeroAtOnce) {
@@ -349,7 +349,7 @@ TEST(ErrorReport, StartupErrorDuringTheStartupErrorsReportEndsWithZero) {
     around.whileOpen = [&] {
         innerCode = deliverAtStartup(report, raising<EResNotFound>("again"));
     };
-    EXPECT_EQ(deliverAtStartup(report, raising<EResNotFound>("first")), kStartupFailedExitCode);
+    EXPECT_EQ(deliverAtStartup(report, raising<EResNotFound>("first")), 217);
     EXPECT_EQ(innerCode, 0);
     EXPECT_EQ(around.prompts.size(), 1u);
 }

@@ -151,7 +151,8 @@ PromptAnswer errorPrompt(const std::string &messageText, const std::string &rest
     const QFont font = label ? label->font() : box.font();
     const QFontMetrics metrics(font);
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize area = screen ? screen->availableGeometry().size() : QSize(800, 600);
+    const QSize area = screen ? screen->availableGeometry().size()
+                              : QSize(kPromptFallbackScreenWidth, kPromptFallbackScreenHeight);
     const QSize chrome = label ? chromeAround(box, *label) : QSize(150, 200);
     const PromptRoom room = promptRoom(area.width(), area.height(), chrome.width(), chrome.height(),
                                        metrics.lineSpacing());
@@ -180,7 +181,8 @@ void errorBox(const std::string &lead, const std::string &path) {
     const QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const QFontMetrics metrics(label ? label->font() : box.font());
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const int width = pathBoxTextWidth(screen ? screen->availableGeometry().width() : 800);
+    const int width =
+        pathBoxTextWidth(screen ? screen->availableGeometry().width() : kPromptFallbackScreenWidth);
     box.setText(QString::fromStdString(
         fitPathInBox(lead, path, platform::folderSeparators(), [&](std::string_view text) {
             return metrics.horizontalAdvance(QString::fromUtf8(

@@ -15,6 +15,7 @@
 
 #include <commctrl.h>
 
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -112,8 +113,9 @@ public:
         GetTextMetricsW(dc_, &text);
         lineHeight_ = text.tmHeight;
         SIZE letters{};
-        GetTextExtentPoint32W(dc_, kLetters, 52, &letters);
-        baseUnit_ = std::max(1L, (letters.cx / 26 + 1) / 2);
+        GetTextExtentPoint32W(dc_, kLetters, kLetterCount, &letters);
+        // The average letter width, rounded.
+        baseUnit_ = std::max(1L, (letters.cx / (kLetterCount / 2) + 1) / 2);
         captionHeight_ = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFIXEDFRAME);
         frameWidth_ = 2 * GetSystemMetrics(SM_CXFIXEDFRAME);
     }
@@ -145,6 +147,7 @@ public:
 
 private:
     static constexpr wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    static constexpr int kLetterCount = static_cast<int>(std::size(kLetters)) - 1;
     // The task dialog's spacing and button height, in dialog units.
     static constexpr int kMargin = 5;
     static constexpr int kButtonHeight = 14;
@@ -247,7 +250,7 @@ void errorBox(const std::string &lead, const std::string &path) {
     const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
     const HDC dc = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(dc, font);
-    RECT work{0, 0, 800, 600};
+    RECT work{0, 0, kPromptFallbackScreenWidth, kPromptFallbackScreenHeight};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int width = pathBoxTextWidth(work.right - work.left);
     const std::string text =

@@ -8,6 +8,12 @@
 #include <cctype>
 
 namespace rose {
+namespace {
+
+// The type of raw-data resources (RT_RCDATA) as the wide functions take it.
+const LPCWSTR kRawDataResource = reinterpret_cast<LPCWSTR>(RT_RCDATA);
+
+} // namespace
 
 // Raw-data resources of the executable, named in capitals with "." as "_":
 // "forms"/"TFORM1" is TFORM1, "images"/"roses.jpg" is ROSES_JPG.
@@ -18,7 +24,7 @@ std::optional<std::string> builtInResource(const std::string &, const std::strin
     });
     const HMODULE module = GetModuleHandleW(nullptr);
     const HRSRC resource =
-        FindResourceW(module, platform::utf8ToUtf16(key).c_str(), MAKEINTRESOURCEW(10));
+        FindResourceW(module, platform::utf8ToUtf16(key).c_str(), kRawDataResource);
     if (!resource)
         return std::nullopt;
     const HGLOBAL loaded = LoadResource(module, resource);
