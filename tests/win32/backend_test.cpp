@@ -52,14 +52,15 @@ TEST(ApplicationWindow, TitleIconAndReadingDirection) {
     GetWindowTextW(applicationWindow(), title, 32);
     EXPECT_EQ(std::wstring(title), L"rose-bed");
     EXPECT_FALSE(IsWindowVisible(applicationWindow()));
-    ASSERT_NE(icon.big, nullptr);
-    ASSERT_NE(icon.small, nullptr);
+    ASSERT_TRUE(icon.images);
+    ASSERT_NE(icon.images->big, nullptr);
+    ASSERT_NE(icon.images->small, nullptr);
     {
         TForm form;
         EXPECT_EQ(SendMessageW(form.Handle(), WM_GETICON, ICON_SMALL, 0),
-                  reinterpret_cast<LRESULT>(icon.small));
+                  reinterpret_cast<LRESULT>(icon.images->small));
         EXPECT_EQ(SendMessageW(form.Handle(), WM_GETICON, ICON_BIG, 0),
-                  reinterpret_cast<LRESULT>(icon.big));
+                  reinterpret_cast<LRESULT>(icon.images->big));
         const LONG style = GetWindowLongW(form.Handle(), GWL_EXSTYLE);
         EXPECT_EQ(style & (WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR),
                   WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR);

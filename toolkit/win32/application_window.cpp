@@ -35,26 +35,16 @@ HICON loadMainIcon(int metricX, int metricY) {
 
 } // namespace
 
-// The application icon in the two sizes the system shows: the title bar and
-// task bar (small) and the Alt+Tab switcher (big).
-struct TIcon::Images {
-    HICON big = nullptr;
-    HICON small = nullptr;
-
-    Images() = default;
-    Images(const Images &) = delete;
-    Images &operator=(const Images &) = delete;
-    ~Images() {
-        if (big)
-            DestroyIcon(big);
-        if (small)
-            DestroyIcon(small);
-        if (gBigIcon == big)
-            gBigIcon = nullptr;
-        if (gSmallIcon == small)
-            gSmallIcon = nullptr;
-    }
-};
+TIcon::Images::~Images() {
+    if (big)
+        DestroyIcon(big);
+    if (small)
+        DestroyIcon(small);
+    if (gBigIcon == big)
+        gBigIcon = nullptr;
+    if (gSmallIcon == small)
+        gSmallIcon = nullptr;
+}
 
 TIcon::TIcon() = default;
 TIcon::~TIcon() = default;

@@ -9,6 +9,18 @@
 
 namespace rose {
 
+// The application icon in the two sizes the system shows: the title bar and
+// task bar (small) and the Alt+Tab switcher (big). Owns both.
+struct TIcon::Images {
+    HICON big = nullptr;
+    HICON small = nullptr;
+
+    Images() = default;
+    Images(const Images &) = delete;
+    Images &operator=(const Images &) = delete;
+    ~Images();
+};
+
 HINSTANCE moduleInstance();
 
 // The invisible application window, captioned with the application title;
