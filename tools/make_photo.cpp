@@ -44,8 +44,8 @@ constexpr int kQuality = 92;
 // The film grain's strength, in levels of 255, is chosen between these bounds.
 constexpr double kLeastGrain = 1.0;
 constexpr double kMostGrain = 3.5;
-// The photograph of the exercise's window is a JFIF file of exactly this many bytes; ours is
-// made to the same length. (Our layout record names the file as a resource.)
+// The photograph is a JFIF file of exactly this many bytes. (The layout record names
+// the file as a resource.)
 constexpr qsizetype kFileSize = 131140;
 constexpr char kWatermark[] = "www.ruze-zahrada.example";
 
