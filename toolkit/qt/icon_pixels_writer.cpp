@@ -1,6 +1,6 @@
-// Run by the build: writes each of the icon's PNG images out as the pixels a
-// Qt pixmap holds (premultiplied 0xAARRGGBB words, row after row, premultiplied
-// by Qt itself), for the program to carry as resources and show undecoded.
+// Run by the build: writes each of the icon's PNG images out as the pixels the
+// window system takes for an icon (0xAARRGGBB words, not premultiplied, row
+// after row), for the program to carry as resources and hand over undecoded.
 //
 // Usage: icon_pixels_writer DIRECTORY SIZE IMAGE.png [SIZE IMAGE.png]...
 // writes DIRECTORY/icon-SIZE.argb for each.
@@ -31,8 +31,7 @@ int main(int argc, char **argv) {
             fail(std::string("cannot read ") + argv[at + 1]);
         if (size <= 0 || image.width() != size || image.height() != size)
             fail(std::string(argv[at + 1]) + " is not " + argv[at] + " pixels square");
-        // The conversion QPixmap::fromImage makes, so these are the pixels it made.
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image = image.convertToFormat(QImage::Format_ARGB32);
         const std::string name = std::string(argv[1]) + "/icon-" + argv[at] + ".argb";
         // Whole or not at all: a half-written file would pass for an up-to-date one.
         const std::string part = name + ".part";

@@ -19,8 +19,9 @@ namespace rose {
 namespace {
 
 // The icon set, each size made only when asked for and not kept: the window
-// system copies what it takes. Its images are built in as the pixels a pixmap
-// holds, so nothing is decoded: unpacking them costs far less than reading PNG.
+// system copies what it takes. Its images are built in as the pixels the
+// window system takes, so nothing is decoded or converted on the way: unpacking
+// them costs far less than reading PNG.
 class BuiltInIcon : public QIconEngine {
 public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
@@ -54,12 +55,13 @@ public:
         // The image holds the bytes, without a copy, for as long as it lives.
         QImage image(
             reinterpret_cast<const uchar *>(pixels->constData()), chosen, chosen,
-            QImage::Format_ARGB32_Premultiplied,
+            QImage::Format_ARGB32,
             [](void *held) { delete static_cast<QByteArray *>(held); }, pixels);
         // Scaled down to the request, never up, as Qt's own icon does.
         if (image.width() > wanted.width() || image.height() > wanted.height())
             image = image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPixmap pixmap = QPixmap::fromImage(std::move(image));
+        // Kept unpremultiplied, as the window system takes it.
+        QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
         if (mode != QIcon::Normal) {
             QStyleOption option;
             option.palette = QGuiApplication::palette();
