@@ -55,8 +55,8 @@ public:
         // The image holds the bytes, without a copy, for as long as it lives.
         QImage image(
             reinterpret_cast<const uchar *>(pixels->constData()), chosen, chosen,
-            QImage::Format_ARGB32,
-            [](void *held) { delete static_cast<QByteArray *>(held); }, pixels);
+            QImage::Format_ARGB32, [](void *held) { delete static_cast<QByteArray *>(held); },
+            pixels);
         // Scaled down to the request, never up, as Qt's own icon does.
         if (image.width() > wanted.width() || image.height() > wanted.height())
             image = image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
