@@ -1,7 +1,6 @@
 #include "toolkit/face_rule.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <optional>
 
@@ -27,25 +26,16 @@ Spread spreadOf(const std::vector<DesignedText> &texts, const FaceChoice &font,
     return spread;
 }
 
-// The better of two stretches: the smaller worst deviation, then the one
-// nearer the family's natural width.
-bool better(const Spread &a, int aStretch, const Spread &b, int bStretch) {
-    if (a.worst() != b.worst())
-        return a.worst() < b.worst();
-    return std::abs(aStretch - kNaturalStretch) < std::abs(bStretch - kNaturalStretch);
-}
-
 // The stretch of `family` with the least worst deviation. Widening never
 // narrows a text, so "too wide" grows with the stretch and "too narrow"
 // shrinks: the best lies where the first overtakes the second.
 int bestStretch(const std::vector<DesignedText> &texts, const std::string &family,
                 const FaceProbe &probe) {
     auto spreadAt = [&](int stretch) { return spreadOf(texts, {family, stretch}, probe); };
+    // The least stretch at which the texts are as much too wide as too narrow,
+    // or more; the most of all when they are too narrow even then.
     int low = kLeastStretch;
     int high = kMostStretch;
-    if (const Spread widest = spreadAt(high); widest.over < widest.under)
-        return high;
-    // The least stretch at which the texts are as much too wide as too narrow, or more.
     while (low < high) {
         const int middle = low + (high - low) / 2;
         const Spread spread = spreadAt(middle);
@@ -56,7 +46,7 @@ int bestStretch(const std::vector<DesignedText> &texts, const std::string &famil
     }
     if (low == kLeastStretch)
         return low;
-    return better(spreadAt(low - 1), low - 1, spreadAt(low), low) ? low - 1 : low;
+    return spreadAt(low - 1).worst() < spreadAt(low).worst() ? low - 1 : low;
 }
 
 // How closely `family`'s natural widths follow the designed ones, whatever
