@@ -3,6 +3,7 @@
 #include "toolkit/font_service.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/jpeg_decoder.h"
+#include "toolkit/resources.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -141,6 +142,21 @@ private slots:
         TFormWithoutRecord allowed;
         allowed.create();
         RequireDerivedFormResource = true;
+    }
+
+    void builtInResourcesAreTheFilesWhole() {
+        // Stored as they are (the photograph) and packed (the layout record).
+        for (const auto &[folder, name] :
+             {std::pair<std::string, std::string>{"images", "roses.jpg"}, {"forms", "TFORM1"}}) {
+            QFile file(QString::fromStdString(":/" + folder + "/" + name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const std::optional<std::string> read = builtInResource(folder, name);
+            QVERIFY(read && *read == file.readAll().toStdString());
+        }
+        // Neither a missing file nor a folder is a resource.
+        QVERIFY(!builtInResource("images", "none.jpg"));
+        QVERIFY(!builtInResource("images", ""));
+        QVERIFY(!builtInResource("", "images"));
     }
 
     void resultCaptionComesFromTheBoundHandler() {
