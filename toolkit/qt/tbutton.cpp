@@ -1,7 +1,7 @@
 #include "toolkit/qt/tbutton.h"
 
 #include "toolkit/guarded.h"
-#include "toolkit/qt/face_substitutes.h"
+#include "toolkit/qt/fonts.h"
 
 #include <QKeyEvent>
 

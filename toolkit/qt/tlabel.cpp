@@ -1,15 +1,11 @@
 #include "toolkit/qt/tlabel.h"
 
-#include "toolkit/qt/face_substitutes.h"
+#include "toolkit/qt/fonts.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace rose {
-namespace {
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextShowMnemonic;
-}
 
 TLabel::TLabel(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -29,7 +25,7 @@ void TLabel::setCaption(const QString &caption) {
 QSize TLabel::measuredSize() const {
     if (caption_.isEmpty())
         return {1, 1};
-    const QSize text = QFontMetrics(font()).size(kTextFlags, caption_);
+    const QSize text = measureText(font(), caption_);
     return {text.width() + 1, text.height() + 1};
 }
 
@@ -69,7 +65,7 @@ void TLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(rect(), kTextFlags, caption_);
+    painter.drawText(rect(), kLabelTextFlags, caption_);
 }
 
 void TLabel::changeEvent(QEvent *event) {
