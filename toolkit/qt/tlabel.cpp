@@ -1,5 +1,7 @@
 #include "toolkit/qt/tlabel.h"
 
+#include "toolkit/form_rules.h"
+#include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/face_substitutes.h"
 
 #include <QEvent>
@@ -8,12 +10,13 @@
 
 namespace rose {
 namespace {
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextShowMnemonic;
+constexpr int kTextFlags = Qt::AlignTop | Qt::TextExpandTabs | Qt::TextShowMnemonic;
 }
 
 TLabel::TLabel(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    followReading(*this, ControlKind::Label);
     autoSize();
 }
 
@@ -27,10 +30,13 @@ void TLabel::setCaption(const QString &caption) {
 }
 
 QSize TLabel::measuredSize() const {
-    if (caption_.isEmpty())
-        return {1, 1};
-    const QSize text = QFontMetrics(font()).size(kTextFlags, caption_);
-    return {text.width() + 1, text.height() + 1};
+    const QFontMetrics metrics(font());
+    const TextExtent size = labelSize(caption_.toStdString(), [&](std::string_view text) {
+        const QSize extent = metrics.size(
+            kTextFlags, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return TextExtent{extent.width(), extent.height()};
+    });
+    return {size.width, size.height};
 }
 
 void TLabel::SetName(const std::string &name) {
@@ -69,7 +75,9 @@ void TLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(rect(), kTextFlags, caption_);
+    painter.drawText(rect(),
+                     kTextFlags | int(readingAlignment(applicationReading(ControlKind::Label))),
+                     caption_);
 }
 
 void TLabel::changeEvent(QEvent *event) {
