@@ -18,21 +18,24 @@ void applyReading(QWidget &widget, ControlKind kind) {
         field->setAlignment(readingAlignment(reading) | Qt::AlignVCenter);
 }
 
-// Applies the rule again when the application's direction changes.
+// Applies the rule again when the application's direction changes: Qt tells
+// only the top-level windows, so the control listens at its window.
 class ReadingFollower : public QObject {
 public:
-    ReadingFollower(QWidget &widget, ControlKind kind) : QObject(&widget), kind_(kind) {
-        widget.installEventFilter(this);
+    ReadingFollower(QWidget &control, ControlKind kind)
+        : QObject(&control), control_(control), kind_(kind) {
+        control.window()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
+    bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::ApplicationLayoutDirectionChange)
-            applyReading(*static_cast<QWidget *>(watched), kind_);
+            applyReading(control_, kind_);
         return false;
     }
 
 private:
+    QWidget &control_;
     ControlKind kind_;
 };
 
