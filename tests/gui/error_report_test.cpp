@@ -7,6 +7,7 @@
 #include "tests/support/bidi_rows.h"
 #include "tests/support/exercise.h"
 #include "tests/support/modal_dialog.h"
+#include "toolkit/error_prompt.h"
 #include "toolkit/guarded.h"
 #include "toolkit/prompt_shaper.h"
 #include "ui/tform1.h"
@@ -441,6 +442,32 @@ private slots:
         QCOMPARE(owner, form_->windowHandle());
         QVERIFY(enabled);
         QTRY_VERIFY(form_->isActiveWindow());
+    }
+
+    void dialogBelongsToTheActiveFormElseTheMainWindow() {
+        TForm other;
+        other.setGeometry(40, 40, 200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QWindow *owner = nullptr;
+        const auto prompt = [] { errorPrompt("m.", "", "rose-bed"); };
+        const auto ownerOf = [&](QMessageBox *box) {
+            owner = box->windowHandle()->transientParent();
+        };
+        QVERIFY(answerWith(QMessageBox::AcceptRole, prompt, ownerOf).shown);
+        QCOMPARE(owner, other.windowHandle());
+
+        QWidget stranger;
+        stranger.setGeometry(10, 10, 100, 50);
+        stranger.show();
+        stranger.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&stranger));
+        owner = nullptr;
+        QVERIFY(answerWith(QMessageBox::AcceptRole, prompt, ownerOf).shown);
+        QCOMPARE(owner, form_->windowHandle());
+        // The window that was active gets the activation back, though no form of ours.
+        QTRY_VERIFY(stranger.isActiveWindow());
     }
 
     void focusReturnsToTheFieldAfterOk() {

@@ -1,31 +1,18 @@
 // Closing a window: the main form's close ends the program (the window stays
 // until shutdown), any other form only hides.
-#include "toolkit/host.h"
+#include "tests/support/recording_host.h"
 #include "ui/tform1.h"
 
 #include <QTest>
 
 using namespace rose;
 
-namespace {
-
-class RecordingHost : public TFormHost {
-public:
-    TCustomForm *main = nullptr;
-    int terminations = 0;
-    TCustomForm *mainForm() const override { return main; }
-    void requestTermination() override { ++terminations; }
-    void reportCurrentError(TObject *) override {}
-};
-
-} // namespace
-
 class FormCloseTest : public QObject {
     Q_OBJECT
 
 private slots:
     void closingTheMainFormEndsTheProgramAnyOtherHides() {
-        RecordingHost host;
+        test::RecordingHost host;
         setFormHost(&host);
         TForm1 main;
         main.create();

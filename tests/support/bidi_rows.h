@@ -7,9 +7,9 @@
 namespace rose::test {
 
 struct BidiRow {
-    const char *name;     // also a test name: letters and digits only
-    char32_t control;     // the code point
-    const char *utf8;     // the same, UTF-8
+    const char *name; // also a test name: letters and digits only
+    char32_t control; // the code point
+    const char *utf8; // the same, UTF-8
 };
 
 inline constexpr std::array kBidiRows{

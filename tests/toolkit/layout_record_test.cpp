@@ -1,6 +1,7 @@
 // The layout record is read and applied once, for every backend: the designed
 // record's values, the errors of a bad record, and what a form is asked to do.
 #include "core/exceptions.h"
+#include "tests/support/recording_host.h"
 #include "toolkit/host.h"
 #include "toolkit/layout_record.h"
 #include "toolkit/resources.h"
@@ -324,17 +325,8 @@ TEST_F(FormFromRecord, FirstShowingFocusesTheFirstControlInTabOrderThatCanTakeIt
     EXPECT_TRUE(none.log.empty());
 }
 
-class Host : public TFormHost {
-public:
-    TCustomForm *main = nullptr;
-    int terminations = 0;
-    TCustomForm *mainForm() const override { return main; }
-    void requestTermination() override { ++terminations; }
-    void reportCurrentError(TObject *) override {}
-};
-
 TEST_F(FormFromRecord, ClosingTheMainFormEndsTheProgramAndAnyOtherOnlyHides) {
-    Host host;
+    test::RecordingHost host;
     setFormHost(&host);
     RecordingForm main("TForm");
     RecordingForm other("TForm");

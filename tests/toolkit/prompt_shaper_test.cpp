@@ -240,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A dialog twice as tall around its text, as the task dialog's caption,
         // margins and buttons are at 192 dpi: the screen leaves fewer lines.
         RoomRow{"TallDialog192dpi800x600", 800, 600, 150, 170, 30, {250, 13}},
-        RoomRow{"Wide1920x1080", 1920, 1080, 100, 100, 10, {kPromptMaxWidth - 100, kPromptMaxLines}},
+        RoomRow{
+            "Wide1920x1080", 1920, 1080, 100, 100, 10, {kPromptMaxWidth - 100, kPromptMaxLines}},
         RoomRow{"SmallerThanTheDialog", 200, 100, 300, 300, 10, {1, 1}}),
     [](const auto &row) { return std::string(row.param.name); });
 

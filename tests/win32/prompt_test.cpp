@@ -203,6 +203,32 @@ TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
     EXPECT_EQ(focus(), focused);
 }
 
+// The dialog belongs to the active form; when no form of ours is active, to the main form.
+TEST_F(ErrorPrompt, BelongsToTheActiveFormElseTheMainForm) {
+    TForm other;
+    other.ShowAndActivate();
+    ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == other.Handle(); }));
+    Watcher toOther(other.Handle(), Act::Ok);
+    errorPrompt("m.", "", "rose-bed prompt test");
+    toOther.join();
+    ASSERT_TRUE(toOther.seen.found);
+    EXPECT_EQ(toOther.seen.owner, other.Handle());
+
+    const HWND stranger = CreateWindowExW(0, L"STATIC", L"stranger", WS_POPUP | WS_VISIBLE, 0, 0,
+                                          50, 50, nullptr, nullptr, nullptr, nullptr);
+    SetForegroundWindow(stranger);
+    SetActiveWindow(stranger);
+    ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == stranger; }));
+    Watcher toMain(form->Handle(), Act::Ok);
+    errorPrompt("m.", "", "rose-bed prompt test");
+    toMain.join();
+    // The window that was active gets the activation back, though no form of ours.
+    EXPECT_TRUE(pumpUntil([&] { return GetActiveWindow() == stranger; }));
+    DestroyWindow(stranger);
+    ASSERT_TRUE(toMain.seen.found);
+    EXPECT_EQ(toMain.seen.owner, form->Handle());
+}
+
 // The static control that holds the dialog's content.
 const Child *content(const std::vector<Child> &children) {
     for (const Child &child : children) {

@@ -4,8 +4,8 @@
 #include "toolkit/host.h"
 #include "toolkit/modal_scope.h"
 #include "toolkit/path_in_box.h"
-#include "toolkit/qt/control_reading.h"
 #include "toolkit/prompt_shaper.h"
+#include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/tform.h"
 #include "toolkit/tscreen.h"
 
