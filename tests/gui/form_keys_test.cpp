@@ -41,6 +41,16 @@ private slots:
         QCOMPARE(form.focusWidget(), static_cast<QWidget *>(form.Button1));
     }
 
+    void laterShowingsLeaveTheFocusWhereItWas() {
+        QTest::keyClick(form_->Button1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Edit1));
+        form_->hide();
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCOMPARE(form_->focusWidget(), static_cast<QWidget *>(form_->Edit1));
+    }
+
     void arrowsInTheFieldMoveTheCaret_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("caret");

@@ -63,6 +63,16 @@ TEST_F(Keyboard, FirstShowingFocusesTheButtonWithTheDefaultEmphasis) {
     EXPECT_EQ(form->Edit1->Text(), "");
 }
 
+TEST_F(Keyboard, LaterShowingsLeaveTheFocusWhereItWas) {
+    focusField();
+    ShowWindow(form->Handle(), SW_HIDE);
+    pump(30);
+    form->ShowAndActivate();
+    ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == form->Handle(); }));
+    pump(50);
+    EXPECT_EQ(focus(), field());
+}
+
 class Keys : public Keyboard, public testing::WithParamInterface<KeyRow> {
 protected:
     HWND place(Place where) const { return where == Place::Field ? field() : button(); }
