@@ -10,9 +10,13 @@ std::string_view folderSeparators() {
 }
 
 std::string executablePath() {
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : path.string();
+    // The program's own file stays the same while it runs: looked up once.
+    static const std::string path = [] {
+        std::error_code error;
+        const auto link = std::filesystem::read_symlink("/proc/self/exe", error);
+        return error ? std::string() : link.string();
+    }();
+    return path;
 }
 
 } // namespace rose::platform

@@ -29,7 +29,7 @@ while at + 2 <= len(values):
         for i, argb in enumerate(pixels):
             a, r, g, b = argb >> 24 & 255, argb >> 16 & 255, argb >> 8 & 255, argb & 255
             want = png[4 * i:4 * i + 4]
-            if abs(a - want[3]) > 2 or (want[3] > 0 and max(abs(r - want[0]), abs(g - want[1]), abs(b - want[2])) > 2):
+            if a != want[3] or (want[3] > 0 and (r, g, b) != tuple(want[:3])):
                 sys.exit(f"pixel {i} of the {size}-pixel icon is {r},{g},{b},{a}, not {tuple(want)}")
         sys.exit(0)
     at += 2 + w * h

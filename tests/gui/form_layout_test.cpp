@@ -2,6 +2,7 @@
 #include "core/exceptions.h"
 #include "toolkit/qt/face_substitutes.h"
 #include "toolkit/qt/jpeg_decoder.h"
+#include "toolkit/resources.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -140,6 +141,21 @@ private slots:
         TFormWithoutRecord allowed;
         allowed.create();
         RequireDerivedFormResource = true;
+    }
+
+    void builtInResourcesAreTheFilesWhole() {
+        // Stored as they are (the photograph) and packed (the layout record).
+        for (const auto &[folder, name] :
+             {std::pair<std::string, std::string>{"images", "roses.jpg"}, {"forms", "TFORM1"}}) {
+            QFile file(QString::fromStdString(":/" + folder + "/" + name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const std::optional<std::string> read = builtInResource(folder, name);
+            QVERIFY(read && *read == file.readAll().toStdString());
+        }
+        // Neither a missing file nor a folder is a resource.
+        QVERIFY(!builtInResource("images", "none.jpg"));
+        QVERIFY(!builtInResource("images", ""));
+        QVERIFY(!builtInResource("", "images"));
     }
 
     void resultCaptionComesFromTheBoundHandler() {

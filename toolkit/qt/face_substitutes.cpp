@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 namespace rose {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 struct Substitute {
     QString family;
     int stretch;
+    // Whether the face itself is installed, once asked: each asking costs a
+    // search of the font configuration, and Qt reads the installed fonts only once.
+    std::optional<bool> faceInstalled;
 };
 
 std::map<QString, Substitute> &substitutes() {
@@ -18,22 +22,27 @@ std::map<QString, Substitute> &substitutes() {
     // few per cent), so that the sentence's "m." stands right of the field:
     // DejaVu Sans, the widest of the common free faces, widened to 112 %.
     static std::map<QString, Substitute> table{
-        {QStringLiteral("Bank Gothic Lt AT"), {QStringLiteral("DejaVu Sans"), 112}}};
+        {QStringLiteral("Bank Gothic Lt AT"), {QStringLiteral("DejaVu Sans"), 112, std::nullopt}}};
     return table;
 }
 
 } // namespace
 
 void setFaceSubstitute(const QString &face, const QString &family, int stretch) {
-    substitutes()[face] = {family, stretch};
+    substitutes()[face] = {family, stretch, std::nullopt};
 }
 
 QFont fontForFace(const QString &face) {
     const auto found = substitutes().find(face);
-    if (found == substitutes().end() || QFontDatabase::hasFamily(face))
+    if (found == substitutes().end())
         return QFont(face);
-    QFont font(found->second.family);
-    font.setStretch(found->second.stretch);
+    Substitute &substitute = found->second;
+    if (!substitute.faceInstalled)
+        substitute.faceInstalled = QFontDatabase::hasFamily(face);
+    if (*substitute.faceInstalled)
+        return QFont(face);
+    QFont font(substitute.family);
+    font.setStretch(substitute.stretch);
     return font;
 }
 

@@ -5,9 +5,10 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QIconEngine>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
@@ -17,9 +18,10 @@
 namespace rose {
 namespace {
 
-// The icon set, each size read only when asked for and not kept: the window
-// system copies what it takes, so no decoded image stays in memory. Read as the
-// PNG it is: left to guess, the reader would load image-format plugins to ask.
+// The icon set, each size made only when asked for and not kept: the window
+// system copies what it takes. Its images are built in as the pixels the
+// window system takes, so nothing is decoded or converted on the way: unpacking
+// them costs far less than reading PNG.
 class BuiltInIcon : public QIconEngine {
 public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
@@ -44,13 +46,22 @@ public:
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override {
         const QSize wanted = size * scale;
         const int chosen = chosenSize(wanted);
-        QImageReader reader(QStringLiteral(":/images/icon-%1.png").arg(chosen), "png");
-        reader.setAutoDetectImageFormat(false);
-        QImage image = reader.read();
+        auto *pixels = new QByteArray(
+            QResource(QStringLiteral(":/images/icon-%1.argb").arg(chosen)).uncompressedData());
+        if (pixels->size() != qsizetype(chosen) * chosen * 4) {
+            delete pixels;
+            return {};
+        }
+        // The image holds the bytes, without a copy, for as long as it lives.
+        QImage image(
+            reinterpret_cast<const uchar *>(pixels->constData()), chosen, chosen,
+            QImage::Format_ARGB32, [](void *held) { delete static_cast<QByteArray *>(held); },
+            pixels);
         // Scaled down to the request, never up, as Qt's own icon does.
         if (image.width() > wanted.width() || image.height() > wanted.height())
             image = image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPixmap pixmap = QPixmap::fromImage(std::move(image));
+        // Kept unpremultiplied, as the window system takes it.
+        QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
         if (mode != QIcon::Normal) {
             QStyleOption option;
             option.palette = QGuiApplication::palette();

@@ -26,7 +26,8 @@ void TImage::SetBounds(const Bounds &bounds) {
 }
 
 void TImage::SetPicture(const std::string &jpeg) {
-    setPicture(decodeJpeg(QByteArray::fromStdString(jpeg)));
+    // Decoded from where it lies: the decoder only reads it, and is done before it returns.
+    setPicture(decodeJpeg(QByteArray::fromRawData(jpeg.data(), qsizetype(jpeg.size()))));
 }
 
 void TImage::paintEvent(QPaintEvent *event) {
