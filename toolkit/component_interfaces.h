@@ -41,6 +41,9 @@ struct FontRequest {
     int charSet = 1; // DEFAULT_CHARSET
     FontPitch pitch = FontPitch::Default;
     FontQuality quality = FontQuality::Default;
+    // The width in per cent of the face's natural width: a substitute for a
+    // missing face is widened or narrowed to keep the designed widths.
+    int stretch = 100;
     friend bool operator==(const FontRequest &, const FontRequest &) = default;
 };
 

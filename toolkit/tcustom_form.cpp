@@ -1,6 +1,8 @@
 #include "toolkit/tcustom_form.h"
 
 #include "core/exceptions.h"
+#include "toolkit/face_rule.h"
+#include "toolkit/font_service.h"
 #include "toolkit/form_rules.h"
 #include "toolkit/host.h"
 #include "toolkit/layout_record.h"
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace rose {
 
@@ -28,6 +31,35 @@ std::string pictureData(const PictureRecord &picture) {
     if (!data)
         throw EReadError("Picture data missing: " + picture.data);
     return std::move(*data);
+}
+
+// The font each face of the record stands for: the face itself, or the
+// substitute that keeps the labels' captions at the widths they were laid out with.
+std::map<std::string, FaceChoice> facesOf(const FormRecord &record) {
+    std::map<std::string, FontRequest> asked;
+    std::map<std::string, std::vector<DesignedText>> texts;
+    for (const ControlRecord &entry : record.controls) {
+        if (!entry.font)
+            continue;
+        asked.try_emplace(entry.font->name, *entry.font);
+        // A label is one pixel wider than its caption measured.
+        if (entry.className == "TLabel" && entry.caption && !entry.caption->empty())
+            texts[entry.font->name].push_back(
+                {*entry.caption, entry.font->height, entry.bounds.width - 1});
+    }
+    std::map<std::string, FaceChoice> faces;
+    for (const auto &[face, font] : asked) {
+        const FaceProbe probe{faceInstalled,
+                              [&font](const DesignedText &text, const FaceChoice &choice) {
+                                  FontRequest request = font;
+                                  request.name = choice.family;
+                                  request.stretch = choice.stretch;
+                                  request.height = text.height;
+                                  return textWidth(text.text, request);
+                              }};
+        faces[face] = chooseFace(face, texts[face], probe);
+    }
+    return faces;
 }
 
 [[noreturn]] void noSuchProperty(const std::string &property) {
@@ -58,6 +90,13 @@ void TCustomForm::applyLayout(const std::string &bytes) {
     if (record.color)
         SetColor(*record.color);
     SetDesignedPlace(record.left, record.top, record.clientWidth, record.clientHeight);
+    const std::map<std::string, FaceChoice> faces = facesOf(record);
+    auto fontFor = [&faces](FontRequest font) {
+        const FaceChoice &choice = faces.at(font.name);
+        font.name = choice.family;
+        font.stretch = choice.stretch;
+        return font;
+    };
 
     struct Tab {
         int order;
@@ -99,9 +138,9 @@ void TCustomForm::applyLayout(const std::string &bytes) {
         }
         if (entry.font) {
             if (label)
-                label->SetFont(*entry.font);
+                label->SetFont(fontFor(*entry.font));
             else if (button)
-                button->SetFont(*entry.font);
+                button->SetFont(fontFor(*entry.font));
             else
                 noSuchProperty("Font");
         }

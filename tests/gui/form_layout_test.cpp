@@ -1,6 +1,7 @@
 // The exercise window as laid out: place, size, colours, labels, field, picture.
 #include "core/exceptions.h"
-#include "toolkit/qt/face_substitutes.h"
+#include "toolkit/font_service.h"
+#include "toolkit/qt/fonts.h"
 #include "toolkit/qt/jpeg_decoder.h"
 #include "toolkit/resources.h"
 #include "ui/tform1.h"
@@ -203,15 +204,19 @@ private slots:
         QVERIFY2(mAt >= form_->Edit1->geometry().right() + 1, qPrintable(QString::number(mAt)));
     }
 
-    void anInstalledFaceIsUsedAsItIs() {
-        setFaceSubstitute(QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans"), 150);
-        const QFont font = fontForFace(QStringLiteral("DejaVu Serif"));
-        QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
-        QCOMPARE(font.stretch(), int(QFont::AnyStretch));
-        QCOMPARE(fontForFace(QStringLiteral("Bank Gothic Lt AT")).family(),
-                 QFontDatabase::hasFamily(QStringLiteral("Bank Gothic Lt AT"))
-                     ? QStringLiteral("Bank Gothic Lt AT")
-                     : QStringLiteral("DejaVu Sans"));
+    void faceSubstituteFollowsTheInstalledFonts() {
+        // The button takes the labels' face; the field keeps the form's font.
+        QCOMPARE(form_->Button1->font().family(), form_->Label2->font().family());
+        QCOMPARE(form_->Button1->font().stretch(), form_->Label2->font().stretch());
+        QCOMPARE(faceInstalled("DejaVu Sans"), true);
+        QCOMPARE(faceInstalled("No Such Face"), false);
+        if (faceInstalled("Bank Gothic Lt AT")) {
+            QCOMPARE(form_->Label2->font().family(), QStringLiteral("Bank Gothic Lt AT"));
+            QCOMPARE(form_->Label2->font().stretch(), int(QFont::AnyStretch));
+        } else {
+            QCOMPARE(form_->Label2->font().family(), QStringLiteral("DejaVu Sans"));
+            QCOMPARE(form_->Label2->font().stretch(), 112);
+        }
     }
 
 private:

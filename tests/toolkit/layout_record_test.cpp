@@ -2,6 +2,7 @@
 // record's values, the errors of a bad record, and what a form is asked to do.
 #include "core/exceptions.h"
 #include "tests/support/recording_host.h"
+#include "toolkit/font_service.h"
 #include "toolkit/host.h"
 #include "toolkit/layout_record.h"
 #include "toolkit/resources.h"
@@ -9,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 using namespace rose;
@@ -18,6 +23,10 @@ using namespace rose;
 namespace {
 
 std::map<std::string, std::string> gResources;
+// The fonts of this machine: the families installed, and how wide one
+// character of each is at its natural width, per pixel of height.
+std::set<std::string> gInstalled;
+std::map<std::string, double> gCharacterWidth;
 
 std::string designedRecord() {
     std::ifstream file(ROSE_DESIGNED_RECORD, std::ios::binary);
@@ -34,6 +43,15 @@ std::optional<std::string> rose::builtInResource(const std::string &folder,
     if (found == gResources.end())
         return std::nullopt;
     return found->second;
+}
+
+bool rose::faceInstalled(const std::string &family) {
+    return gInstalled.contains(family);
+}
+
+int rose::textWidth(const std::string &text, const FontRequest &font) {
+    return static_cast<int>(std::floor(static_cast<double>(text.size()) * std::abs(font.height) *
+                                       gCharacterWidth[font.name] * font.stretch / 100));
 }
 
 TEST(LayoutRecord, DesignedRecordHoldsTheWindow) {
@@ -127,7 +145,10 @@ public:
             caption_ = caption;
             log_.push_back("  caption " + caption);
         }
-        void SetFont(const FontRequest &font) override { log_.push_back("  font " + font.name); }
+        void SetFont(const FontRequest &font) override {
+            log_.push_back("  font " + font.name +
+                           (font.stretch == 100 ? "" : " " + std::to_string(font.stretch) + "%"));
+        }
         std::string Text() const override { return {}; }
         void SetText(const std::string &text) override { log_.push_back("  text " + text); }
         void SetAccessibleName(const std::string &) override {}
@@ -206,6 +227,8 @@ class FormFromRecord : public testing::Test {
 protected:
     void SetUp() override {
         gResources.clear();
+        gInstalled.clear();
+        gCharacterWidth.clear();
         RequireDerivedFormResource = true;
     }
     void TearDown() override { RequireDerivedFormResource = false; }
@@ -234,6 +257,37 @@ TEST_F(FormFromRecord, AppliesTheRecordInOrderAndBindsHandlersByName) {
     form.log.clear();
     form.controls[1]->onClick(nullptr);
     EXPECT_EQ(form.log, std::vector<std::string>{"clicked"});
+}
+
+TEST_F(FormFromRecord, AMissingFaceIsReplacedAlikeForLabelsAndButtons) {
+    // The captions' designed widths: one pixel less than their labels.
+    gResources["forms/TWINDOW"] = R"({"Controls": [
+        {"Class": "TLabel", "Name": "Title", "Width": 100, "Caption": "abcdefghij",
+         "Font": {"Name": "Face", "Height": -10}},
+        {"Class": "TButton", "Name": "Go", "Caption": "Spusť",
+         "Font": {"Name": "Face", "Height": -10}},
+        {"Class": "TLabel", "Name": "Other", "Width": 100, "Caption": "abcdefghij",
+         "Font": {"Name": "Other face", "Height": -10}}]})";
+    gInstalled = {"Other face", "Liberation Sans"};
+    gCharacterWidth = {{"Other face", 0.3}, {"Liberation Sans", 0.5}};
+    RecordingForm form("TWindow");
+    form.create();
+    auto fonts = [&form] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(form.log, std::back_inserter(lines),
+                             [](const std::string &line) { return line.starts_with("  font"); });
+        return lines;
+    };
+    EXPECT_EQ(fonts(),
+              (std::vector<std::string>{"  font Liberation Sans 198%",
+                                        "  font Liberation Sans 198%", "  font Other face"}));
+
+    // Once the face is installed, it is used as it is.
+    gInstalled.insert("Face");
+    form.log.clear();
+    form.create();
+    EXPECT_EQ(fonts(),
+              (std::vector<std::string>{"  font Face", "  font Face", "  font Other face"}));
 }
 
 TEST_F(FormFromRecord, MissingRecordIsAnErrorOnlyForADerivedClassWhenRequired) {

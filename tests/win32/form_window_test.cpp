@@ -3,9 +3,11 @@
 #include "form_fixture.h"
 
 #include "core/platform/utf16.h"
+#include "toolkit/font_service.h"
 #include "toolkit/resources.h"
 #include "toolkit/win32/wic_decoder.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace rose::test {
@@ -82,11 +84,24 @@ TEST_F(FormWindow, FontsAskedAsTheLayoutRecordDescribesThem) {
     };
     const HFONT button =
         reinterpret_cast<HFONT>(SendMessageW(form->Button1->Handle(), WM_GETFONT, 0, 0));
+    // The designed face where it is installed, else one installed substitute
+    // for all, whose width the texts of one height share.
+    const LOGFONTW sentence = fontOf(form->Label2->Font());
+    const std::wstring face = sentence.lfFaceName;
+    if (faceInstalled("Bank Gothic Lt AT")) {
+        EXPECT_EQ(face, L"Bank Gothic Lt AT");
+        EXPECT_EQ(sentence.lfWidth, 0);
+    } else {
+        EXPECT_NE(face, L"Bank Gothic Lt AT");
+        EXPECT_TRUE(faceInstalled(platform::utf16ToUtf8(face))) << platform::utf16ToUtf8(face);
+    }
     for (const Row row : {Row{form->Label1->Font(), -64}, Row{form->Label2->Font(), -21},
                           Row{form->Label4->Font(), -21}, Row{button, -21}}) {
         const LOGFONTW font = fontOf(row.font);
         EXPECT_EQ(font.lfHeight, row.height);
-        EXPECT_EQ(font.lfWidth, 0);
+        if (row.height == sentence.lfHeight) {
+            EXPECT_EQ(font.lfWidth, sentence.lfWidth);
+        }
         EXPECT_EQ(font.lfWeight, FW_NORMAL);
         EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
         EXPECT_EQ(font.lfCharSet, 238);
@@ -94,7 +109,7 @@ TEST_F(FormWindow, FontsAskedAsTheLayoutRecordDescribesThem) {
         EXPECT_EQ(font.lfClipPrecision, CLIP_DEFAULT_PRECIS);
         EXPECT_EQ(font.lfQuality, DRAFT_QUALITY);
         EXPECT_EQ(font.lfPitchAndFamily, VARIABLE_PITCH | FF_DONTCARE);
-        EXPECT_EQ(std::wstring(font.lfFaceName), L"Bank Gothic Lt AT");
+        EXPECT_EQ(std::wstring(font.lfFaceName), face);
     }
     EXPECT_EQ(form->Label1->FontColor(), kWhite);
 
@@ -108,6 +123,28 @@ TEST_F(FormWindow, FontsAskedAsTheLayoutRecordDescribesThem) {
     EXPECT_EQ(field.lfHeight, metrics.lfMessageFont.lfHeight);
     EXPECT_EQ(field.lfCharSet, DEFAULT_CHARSET);
     EXPECT_EQ(field.lfWeight, FW_NORMAL);
+}
+
+TEST_F(FormWindow, LabelsKeepTheirDesignedWidthsAndTheFieldStandsInTheGap) {
+    struct Row {
+        const TLabel *label;
+        LONG designed;
+    };
+    for (const Row row : {Row{form->Label1, 446}, Row{form->Label2, 690}, Row{form->Label3, 326}}) {
+        const LONG width = sizeOf(row.label->BoundsRect()).cx;
+        EXPECT_LE(std::abs(width - row.designed) * 100, row.designed * 5)
+            << width << ", designed " << row.designed;
+    }
+    // The sentence's "m." stands right of the field: the sentence reads on after it.
+    const std::wstring sentence = platform::utf8ToUtf16(form->Label2->Caption());
+    const LONG mAt = form->Label2->BoundsRect().left +
+                     textSize(form->Label2->Font(), sentence.substr(0, sentence.size() - 2),
+                              DT_LEFT | DT_EXPANDTABS)
+                         .cx;
+    RECT field{};
+    GetWindowRect(form->Edit1->Handle(), &field);
+    MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT *>(&field), 2);
+    EXPECT_GE(mAt, field.right) << "the field ends at " << field.right;
 }
 
 TEST_F(FormWindow, LabelsSizeToTheirCaptionPlusOnePixel) {

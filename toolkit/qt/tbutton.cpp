@@ -2,7 +2,7 @@
 
 #include "toolkit/guarded.h"
 #include "toolkit/qt/control_reading.h"
-#include "toolkit/qt/face_substitutes.h"
+#include "toolkit/qt/fonts.h"
 
 #include <QKeyEvent>
 

@@ -2,16 +2,12 @@
 
 #include "toolkit/form_rules.h"
 #include "toolkit/qt/control_reading.h"
-#include "toolkit/qt/face_substitutes.h"
+#include "toolkit/qt/fonts.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace rose {
-namespace {
-constexpr int kTextFlags = Qt::AlignTop | Qt::TextExpandTabs | Qt::TextShowMnemonic;
-}
 
 TLabel::TLabel(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -30,10 +26,9 @@ void TLabel::setCaption(const QString &caption) {
 }
 
 QSize TLabel::measuredSize() const {
-    const QFontMetrics metrics(font());
-    const TextExtent size = labelSize(caption_.toStdString(), [&](std::string_view text) {
-        const QSize extent = metrics.size(
-            kTextFlags, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const TextExtent size = labelSize(caption_.toStdString(), [this](std::string_view text) {
+        const QSize extent = measureText(
+            font(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         return TextExtent{extent.width(), extent.height()};
     });
     return {size.width, size.height};
@@ -75,8 +70,10 @@ void TLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
+    // Where the caption stands in its box follows the reading rule.
     painter.drawText(rect(),
-                     kTextFlags | int(readingAlignment(applicationReading(ControlKind::Label))),
+                     (kLabelTextFlags & ~int(Qt::AlignHorizontal_Mask)) |
+                         int(readingAlignment(applicationReading(ControlKind::Label))),
                      caption_);
 }
 

@@ -2,6 +2,9 @@
 
 #include "core/exceptions.h"
 #include "core/platform/utf16.h"
+#include "toolkit/font_service.h"
+
+#include <cwchar>
 
 namespace rose {
 namespace {
@@ -44,12 +47,65 @@ HFONT checked(HFONT font) {
 
 } // namespace
 
-HFONT createFont(const FontRequest &request) {
-    return checked(CreateFontW(request.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+namespace {
+
+HFONT createFontOfWidth(const FontRequest &request, int width) {
+    return checked(CreateFontW(request.height, width, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                static_cast<DWORD>(request.charSet), OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, quality(request.quality),
                                pitch(request.pitch) | FF_DONTCARE,
                                platform::utf8ToUtf16(request.name).c_str()));
+}
+
+// The average character width of `font`, which a font's width is asked in.
+LONG averageWidth(HFONT font) {
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return metrics.tmAveCharWidth;
+}
+
+int CALLBACK noteFamily(const LOGFONTW *font, const TEXTMETRICW *, DWORD, LPARAM found) {
+    auto *wanted = reinterpret_cast<std::pair<const std::wstring *, bool> *>(found);
+    if (_wcsicmp(font->lfFaceName, wanted->first->c_str()) == 0)
+        wanted->second = true;
+    return 1;
+}
+
+} // namespace
+
+HFONT createFont(const FontRequest &request) {
+    if (request.stretch == 100)
+        return createFontOfWidth(request, 0);
+    // The natural font's average character width, widened or narrowed.
+    FontHandle natural;
+    natural.reset(createFontOfWidth(request, 0));
+    return createFontOfWidth(request, MulDiv(averageWidth(natural.get()), request.stretch, 100));
+}
+
+bool faceInstalled(const std::string &family) {
+    // The font service enumerates the fonts of a family by its name; a name it
+    // would only substitute enumerates nothing under that name.
+    const std::wstring name = platform::utf8ToUtf16(family);
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    if (name.empty() || name.size() >= LF_FACESIZE)
+        return false;
+    std::wmemcpy(wanted.lfFaceName, name.c_str(), name.size());
+    std::pair<const std::wstring *, bool> found{&name, false};
+    HDC dc = GetDC(nullptr);
+    EnumFontFamiliesExW(dc, &wanted, noteFamily, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, dc);
+    return found.second;
+}
+
+int textWidth(const std::string &text, const FontRequest &font) {
+    FontHandle handle;
+    handle.reset(createFont(font));
+    return measureText(handle.get(), platform::utf8ToUtf16(text)).cx;
 }
 
 HFONT createFormFont() {

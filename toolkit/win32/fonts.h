@@ -9,8 +9,9 @@
 namespace rose {
 
 // The font of `request`: its face, height (negative: character height),
-// natural width, normal weight, no italic, underline or strike-out, its
-// character set, default precisions, its quality and pitch, no family.
+// width (its stretch of the face's average character width), normal weight,
+// no italic, underline or strike-out, its character set, default precisions,
+// its quality and pitch, no family.
 HFONT createFont(const FontRequest &request);
 
 // The form's own font: face and height of the message font of the

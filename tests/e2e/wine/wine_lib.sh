@@ -8,8 +8,7 @@
 #   wine's idea of the frame;
 # - where the error dialog appears: wine centres a message box or task dialog on
 #   the screen itself, whatever its owner;
-# - the faces of the dialog and of the native controls (wine's own theme), and
-#   the substitute wine's font matcher picks for "Bank Gothic Lt AT".
+# - the faces of the dialog and of the native controls (wine's own theme).
 : "${ROSE_EXE:?ROSE_EXE must name the Windows program}"
 : "${WINEPREFIX:?WINEPREFIX must name the wine prefix of the build}"
 export WINEPREFIX

@@ -36,6 +36,21 @@ for label in "Label1 446x68+168+48 1000" "Label2 560x23+32+184 300" "Label3 326x
     [ $((magenta + white)) -gt $((rw * rh * 8 / 10)) ] || fail "$name is not white on the ground"
 done
 
+# Without the designed face the captions keep their designed widths: each ends
+# within 5 % of it (its ink, so a pixel or two inside its advance). The
+# sentence reads on after the field (x 600 to 680): its "m." stands right of it.
+for label in "Label1 168 445 763x68+0+48 0" "Label3 216 325 763x23+0+240 0" \
+    "Label2 32 689 81x23+682+184 682"; do
+    read -r name left designed region from <<<"$label"
+    convert "$shot" -crop "$region" +repage "$E2E_OUT/$name-ink.png"
+    ink=$(ink_right "$E2E_OUT/$name-ink.png")
+    [ "$ink" -gt 0 ] || fail "nothing of $name right of x=$from: the sentence ends before the field"
+    width=$((from + ink - left))
+    echo "$name: $width pixels of ink, designed $designed"
+    off=$((width - designed))
+    [ $((${off#-} * 20)) -le "$designed" ] || fail "$name is $width pixels wide, designed $designed"
+done
+
 # The photograph: its top-left 592x328 pixels, unscaled, at (88,320).
 convert "$ROSE_PHOTO" -crop 592x328+0+0 +repage "$E2E_OUT/photo-expected.png"
 convert "$shot" -crop 592x328+88+320 +repage "$E2E_OUT/photo-shown.png"

@@ -1,0 +1,112 @@
+// The substitute for a missing face, over a font service of no toolkit whose
+// families draw each text at a width of their own, scaled with the stretch.
+#include "toolkit/face_rule.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+using namespace rose;
+
+namespace {
+
+class Fonts {
+public:
+    // `family` draws text `text` `natural` pixels wide at its natural width.
+    void add(const std::string &family, const std::string &text, int natural) {
+        installed_.insert(family);
+        natural_[{family, text}] = natural;
+    }
+    // Widths that change only every `step` per cent, as a font service that
+    // asks for a whole number of pixels per character does.
+    void quantise(const std::string &family, int step) { steps_[family] = step; }
+    void install(const std::string &family) { installed_.insert(family); }
+
+    int width(const DesignedText &text, const FaceChoice &font) const {
+        const auto step = steps_.find(font.family);
+        const int stretch =
+            step == steps_.end() ? font.stretch : font.stretch / step->second * step->second;
+        return static_cast<int>(
+            std::lround(natural_.at({font.family, text.text}) * stretch / 100.0));
+    }
+    FaceProbe probe() const {
+        return {
+            [this](const std::string &family) { return installed_.contains(family); },
+            [this](const DesignedText &text, const FaceChoice &font) { return width(text, font); }};
+    }
+
+private:
+    std::set<std::string> installed_;
+    std::map<std::pair<std::string, std::string>, int> natural_;
+    std::map<std::string, int> steps_;
+};
+
+const std::string kFace = "Bank Gothic Lt AT";
+
+} // namespace
+
+TEST(FaceRule, AnInstalledFaceIsUsedAsItIs) {
+    Fonts fonts;
+    fonts.add("DejaVu Sans", "a", 90);
+    fonts.install(kFace);
+    EXPECT_EQ(chooseFace(kFace, {{"a", -21, 100}}, fonts.probe()), (FaceChoice{kFace, 100}));
+}
+
+TEST(FaceRule, WithoutDesignedWidthsOrSubstitutesTheFaceIsLeftToThePlatform) {
+    Fonts fonts;
+    fonts.add("DejaVu Sans", "a", 90);
+    EXPECT_EQ(chooseFace(kFace, {}, fonts.probe()), (FaceChoice{kFace, 100}));
+    EXPECT_EQ(chooseFace(kFace, {{"a", -21, 0}}, fonts.probe()), (FaceChoice{kFace, 100}));
+    // A family that is no common sans-serif face is never taken, however well it fits.
+    Fonts others;
+    others.add("URW Gothic", "a", 100);
+    EXPECT_EQ(chooseFace(kFace, {{"a", -21, 100}}, others.probe()), (FaceChoice{kFace, 100}));
+}
+
+TEST(FaceRule, TheFamilyWhoseWidthsFollowTheDesignedOnesIsTaken) {
+    // DejaVu Sans comes first and is as wide on average, but its texts are not
+    // in the designed proportions; Liberation Sans's are, once widened by a quarter.
+    Fonts fonts;
+    fonts.add("DejaVu Sans", "title", 400);
+    fonts.add("DejaVu Sans", "sentence", 500);
+    fonts.add("Liberation Sans", "title", 320);
+    fonts.add("Liberation Sans", "sentence", 560);
+    fonts.add("Noto Sans", "title", 100);
+    fonts.add("Noto Sans", "sentence", 700);
+    const std::vector<DesignedText> texts{{"title", -64, 400}, {"sentence", -21, 700}};
+    EXPECT_EQ(chooseFace(kFace, texts, fonts.probe()), (FaceChoice{"Liberation Sans", 125}));
+}
+
+TEST(FaceRule, TheStretchKeepsTheLargestDeviationLeast) {
+    // Designed widths 0 %, 2 % and 30 % wider than the family draws them:
+    // 113 % leaves each text at most 13.1 % off (the mean would take 111 %,
+    // 15.3 % off for the widest).
+    Fonts fonts;
+    fonts.add("Verdana", "a", 1000);
+    fonts.add("Verdana", "b", 1000);
+    fonts.add("Verdana", "c", 1000);
+    const std::vector<DesignedText> texts{{"a", -21, 1000}, {"b", -21, 1020}, {"c", -21, 1300}};
+    EXPECT_EQ(chooseFace(kFace, texts, fonts.probe()), (FaceChoice{"Verdana", 113}));
+}
+
+TEST(FaceRule, StretchesAreTakenAsTheFontServiceDrawsThem) {
+    // Widths that move in steps of 10 %: 12 % wider is best drawn 10 % wider
+    // (1.8 % too narrow), not 20 % (7.1 % too wide).
+    Fonts fonts;
+    fonts.add("Tahoma", "a", 500);
+    fonts.quantise("Tahoma", 10);
+    const std::vector<DesignedText> texts{{"a", -21, 560}};
+    const FaceChoice choice = chooseFace(kFace, texts, fonts.probe());
+    EXPECT_EQ(choice.family, "Tahoma");
+    EXPECT_EQ(fonts.width(texts[0], choice), 550) << choice.stretch;
+}
+
+TEST(FaceRule, TheStretchStaysWithinWhatLettersBear) {
+    Fonts fonts;
+    fonts.add("Arial", "narrow", 100);
+    fonts.add("Arial", "wide", 1000);
+    EXPECT_EQ(chooseFace(kFace, {{"narrow", -21, 300}}, fonts.probe()), (FaceChoice{"Arial", 200}));
+    EXPECT_EQ(chooseFace(kFace, {{"wide", -21, 300}}, fonts.probe()), (FaceChoice{"Arial", 50}));
+}

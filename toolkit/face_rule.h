@@ -1,0 +1,57 @@
+// Which font stands in for a face that is not installed: a family and a
+// horizontal stretch, chosen so that the texts keep the widths they were laid
+// out with. A backend answers whether a family is installed and how wide a
+// text is; the choice is made here, the same for every backend.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rose {
+
+// A family at `stretch` percent of its natural width.
+inline constexpr int kNaturalStretch = 100;
+struct FaceChoice {
+    std::string family;
+    int stretch = kNaturalStretch;
+    friend bool operator==(const FaceChoice &, const FaceChoice &) = default;
+};
+
+// The stretches a substitute may take: beyond them letters look deformed.
+inline constexpr int kLeastStretch = 50;
+inline constexpr int kMostStretch = 200;
+
+// The families tried for a missing face: proportional sans-serif faces with
+// the letters of Central European languages, common on Linux and Windows.
+inline constexpr std::array<std::string_view, 7> kSubstituteFamilies{
+    "DejaVu Sans", "Verdana", "Tahoma", "Segoe UI", "Arial", "Liberation Sans", "Noto Sans"};
+
+// A text as the layout was made: its font's height (as a layout record gives
+// it, negative for a character height) and the width it measured then.
+struct DesignedText {
+    std::string text;
+    int height = 0;
+    int width = 0;
+};
+
+// What the platform's font service answers.
+struct FaceProbe {
+    // Whether `family` is installed under exactly that name.
+    std::function<bool(const std::string &family)> installed;
+    // The width in pixels of one line of `text.text` at `text.height` in `font`.
+    std::function<int(const DesignedText &text, const FaceChoice &font)> width;
+};
+
+// The font for `face`: the face itself, unstretched, when it is installed or
+// when nothing was laid out in it; else the installed family of
+// kSubstituteFamilies whose widths follow those of `texts` most closely, at
+// the stretch that keeps every text nearest its designed width (the largest
+// deviation, in per cent of the designed width, is the least). Without any of
+// those families the face is left to the platform's own font matcher.
+FaceChoice chooseFace(const std::string &face, const std::vector<DesignedText> &texts,
+                      const FaceProbe &probe);
+
+} // namespace rose
