@@ -1,5 +1,7 @@
 #include "toolkit/host.h"
 
+#include "toolkit/tcustom_form.h"
+
 namespace rose {
 namespace {
 TFormHost *gHost = nullptr;
@@ -10,6 +12,15 @@ TFormHost *formHost() {
 }
 void setFormHost(TFormHost *host) {
     gHost = host;
+}
+
+void closeApplication() {
+    if (!gHost)
+        return;
+    if (TCustomForm *main = gHost->mainForm())
+        main->closeRequested();
+    else
+        gHost->requestTermination();
 }
 
 } // namespace rose

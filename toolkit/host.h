@@ -22,4 +22,8 @@ public:
 TFormHost *formHost();
 void setFormHost(TFormHost *host);
 
+// A request to close the whole application (its task-bar entry, the session
+// ending): it goes to the main form, as if that were closed.
+void closeApplication();
+
 } // namespace rose

@@ -3,6 +3,8 @@
 #include "core/exceptions.h"
 #include "toolkit/face_rule.h"
 #include "toolkit/font_service.h"
+#include "toolkit/form_rules.h"
+#include "toolkit/host.h"
 #include "toolkit/layout_record.h"
 
 #include <algorithm>
@@ -148,10 +150,31 @@ void TCustomForm::applyLayout(const std::string &bytes) {
             tabs.push_back({*entry.tabOrder, control});
     }
     std::ranges::stable_sort(tabs, {}, &Tab::order);
-    std::vector<IControl *> ordered;
+    tabOrder_.clear();
     for (const Tab &tab : tabs)
-        ordered.push_back(tab.control);
-    SetTabOrder(ordered);
+        tabOrder_.push_back(tab.control);
+    SetTabOrder(tabOrder_);
+}
+
+void TCustomForm::closeRequested() {
+    TFormHost *host = formHost();
+    if (host && host->mainForm() == this)
+        host->requestTermination();
+    else
+        HideWindow();
+}
+
+void TCustomForm::windowShown() {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        focusFirstControl();
+    }
+}
+
+void TCustomForm::focusFirstControl() {
+    if (IControl *control =
+            firstFocus(tabOrder_, [this](IControl *candidate) { return CanTakeFocus(candidate); }))
+        GiveFocus(control);
 }
 
 std::string TCustomForm::pictureData(const PictureRecord &picture) const {

@@ -44,10 +44,24 @@ public:
     // Shows the window, brings it to the front and activates it.
     virtual void ShowAndActivate() = 0;
 
+    // The user or the system asks the window to close: closing the main form
+    // ends the program, any other form only hides (it stays until shutdown).
+    void closeRequested();
+    // Focuses the first control in tab order that can take the focus.
+    void focusFirstControl();
+
 protected:
     void publish(const std::string &name, TNotifyEvent handler);
     // Called after the layout record has been applied, to bind the fields.
     virtual void loaded() {}
+    // The backend calls this whenever the window is shown: the first showing
+    // gives the focus to the first control that can take it.
+    void windowShown();
+
+    // What the rules above ask of the backend's window.
+    virtual void HideWindow() = 0;
+    virtual bool CanTakeFocus(IControl *control) const = 0;
+    virtual void GiveFocus(IControl *control) = 0;
 
     // What applying a layout record asks of the backend's window.
     // The data built into the program: resource `name` of `folder` ("forms",
@@ -76,6 +90,8 @@ private:
 
     std::map<std::string, TNotifyEvent> published_;
     std::map<std::string, IControl *> components_;
+    std::vector<IControl *> tabOrder_;
+    bool shownBefore_ = false;
 };
 
 // The control named `name` of `form`, of type T; throws EReadError when missing.

@@ -4,9 +4,12 @@
 #include "app/tapplication.h"
 #include "core/debug_log.h"
 #include "core/exceptions.h"
+#include "tests/support/bidi_rows.h"
 #include "tests/support/exercise.h"
 #include "tests/support/modal_dialog.h"
+#include "toolkit/error_prompt.h"
 #include "toolkit/guarded.h"
+#include "toolkit/prompt_shaper.h"
 #include "ui/tform1.h"
 
 #include <QAbstractButton>
@@ -266,7 +269,8 @@ private slots:
         for (int i = 0; i < 60; ++i)
             words += QStringLiteral("word%1 ").arg(i);
         QTest::newRow("60 words") << words.trimmed() << true;
-        QTest::newRow("right-to-left override") << QStringLiteral("abc\u202E") << true;
+        for (const test::BidiRow &row : test::kBidiRows)
+            QTest::newRow(row.name) << QString::fromUtf8(row.utf8) + QStringLiteral("12") << true;
         QTest::newRow("isolates and embeddings")
             << QStringLiteral("\u2067x\u202By\u202Dz\u2066") << true;
         QTest::newRow("Arabic") << QStringLiteral("\u0645\u0631\u062D\u0628\u0627") << true;
@@ -280,6 +284,7 @@ private slots:
         QStringList buttonsOutside;
         int widestLine = 0;
         int labelWidth = 0;
+        int lineSpacing = 0;
         const SeenDialog seen = answerWith(
             QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
             [&](QMessageBox *box) {
@@ -290,6 +295,7 @@ private slots:
                         buttonsOutside << button->text();
                 const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
                 labelWidth = label->contentsRect().width();
+                lineSpacing = label->fontMetrics().lineSpacing();
                 // No line is wider than the label, so the label wraps none again.
                 for (QString line : box->text().split(QLatin1Char('\n'))) {
                     while (line.endsWith(QLatin1Char(' ')))
@@ -313,22 +319,33 @@ private slots:
                  qPrintable(seen.text));
         QCOMPARE(shownSentences(seen.text), kSentences);
         QVERIFY(seen.text.isValidUtf16());
-        for (const QChar c : seen.text)
-            QVERIFY2(!(c.unicode() >= 0x202A && c.unicode() <= 0x202E) &&
-                         !(c.unicode() >= 0x2066 && c.unicode() <= 0x2069),
-                     "a bidirectional control is shown");
-        // Each line of the message starts left to right, whatever the user's text.
-        for (const QString &line : seen.text.split(u'\n'))
+        // Each line of the message starts left to right, whatever the user's
+        // text, and no other bidirectional control is left to reorder it.
+        const QStringList lines = seen.text.split(u'\n');
+        for (const QString &line : lines) {
             QVERIFY(line.isEmpty() || line.startsWith(QChar(0x200E)));
+            for (qsizetype at = 1; at < line.size(); ++at)
+                QVERIFY2(!test::isBidiControl(line[at].unicode()),
+                         qPrintable(QStringLiteral("U+%1 is shown")
+                                        .arg(line[at].unicode(), 4, 16, QLatin1Char('0'))));
+        }
+        // No more lines than are read; a shortened text takes all the lines
+        // the screen leaves it.
+        QVERIFY2(lines.size() <= kPromptMaxLines, qPrintable(QString::number(lines.size())));
+        if (!whole)
+            QVERIFY2(lines.size() == kPromptMaxLines ||
+                         frame.height() + lineSpacing > screen.height() - 2 * kPromptScreenMargin,
+                     qPrintable(QStringLiteral("%1 lines in %2 px, %3 more would fit")
+                                    .arg(lines.size())
+                                    .arg(frame.height())
+                                    .arg(lineSpacing)));
         QString shown = shownMessage(seen.text);
         const QString full =
             QStringLiteral("\"") + text + QStringLiteral("\" is an invalid float.");
         // Whole where there is room: a small screen at a high dpi shortens more.
         if (whole && QGuiApplication::primaryScreen()->logicalDotsPerInch() < 100) {
             QString expected = full;
-            for (const QChar c :
-                 QStringLiteral("\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069"))
-                expected.remove(c);
+            expected.removeIf([](QChar c) { return test::isBidiControl(c.unicode()); });
             QCOMPARE(shown.remove(u'\n'), expected);
         } else if (!whole) {
             QVERIFY(shown.contains(QChar(0x2026)));
@@ -424,6 +441,32 @@ private slots:
         QCOMPARE(owner, form_->windowHandle());
         QVERIFY(enabled);
         QTRY_VERIFY(form_->isActiveWindow());
+    }
+
+    void dialogBelongsToTheActiveFormElseTheMainWindow() {
+        TForm other;
+        other.setGeometry(40, 40, 200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QWindow *owner = nullptr;
+        const auto prompt = [] { errorPrompt("m.", "", "rose-bed"); };
+        const auto ownerOf = [&](QMessageBox *box) {
+            owner = box->windowHandle()->transientParent();
+        };
+        QVERIFY(answerWith(QMessageBox::AcceptRole, prompt, ownerOf).shown);
+        QCOMPARE(owner, other.windowHandle());
+
+        QWidget stranger;
+        stranger.setGeometry(10, 10, 100, 50);
+        stranger.show();
+        stranger.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&stranger));
+        owner = nullptr;
+        QVERIFY(answerWith(QMessageBox::AcceptRole, prompt, ownerOf).shown);
+        QCOMPARE(owner, form_->windowHandle());
+        // The window that was active gets the activation back, though no form of ours.
+        QTRY_VERIFY(stranger.isActiveWindow());
     }
 
     void focusReturnsToTheFieldAfterOk() {

@@ -1,4 +1,5 @@
 // Focus and keys: tab order, arrows, Enter and Space on the button, the field's select-all rules.
+#include "tests/support/keyboard_rows.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -38,6 +39,16 @@ private slots:
         form.loadLayout();
         form.show();
         QCOMPARE(form.focusWidget(), static_cast<QWidget *>(form.Button1));
+    }
+
+    void laterShowingsLeaveTheFocusWhereItWas() {
+        QTest::keyClick(form_->Button1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Edit1));
+        form_->hide();
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCOMPARE(form_->focusWidget(), static_cast<QWidget *>(form_->Edit1));
     }
 
     void arrowsInTheFieldMoveTheCaret_data() {
@@ -91,59 +102,34 @@ private slots:
         QVERIFY(pixelsOf(field, active) > 20);
     }
 
+    // The rows both programs run (tests/support/keyboard_rows.h).
     void keys_data() {
-        QTest::addColumn<bool>("startInField");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("endInField");
-        QTest::addColumn<int>("activations");
-        const int none = Qt::NoModifier;
-        QTest::newRow("Tab from button") << false << int(Qt::Key_Tab) << none << true << 0;
-        QTest::newRow("Tab from field") << true << int(Qt::Key_Tab) << none << false << 0;
-        QTest::newRow("Shift+Tab from button")
-            << false << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << true << 0;
-        QTest::newRow("Shift+Tab from field")
-            << true << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << false << 0;
-        QTest::newRow("Right from button") << false << int(Qt::Key_Right) << none << true << 0;
-        QTest::newRow("Down from button") << false << int(Qt::Key_Down) << none << true << 0;
-        QTest::newRow("Left from button") << false << int(Qt::Key_Left) << none << true << 0;
-        QTest::newRow("Up from button") << false << int(Qt::Key_Up) << none << true << 0;
-        QTest::newRow("Left in field") << true << int(Qt::Key_Left) << none << true << 0;
-        QTest::newRow("Right in field") << true << int(Qt::Key_Right) << none << true << 0;
-        QTest::newRow("Up in field") << true << int(Qt::Key_Up) << none << true << 0;
-        QTest::newRow("Down in field") << true << int(Qt::Key_Down) << none << true << 0;
-        QTest::newRow("Enter on button") << false << int(Qt::Key_Return) << none << false << 1;
-        QTest::newRow("keypad Enter on button")
-            << false << int(Qt::Key_Enter) << none << false << 1;
-        QTest::newRow("Shift+Enter on button")
-            << false << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << 0;
-        QTest::newRow("Ctrl+Enter on button")
-            << false << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << 0;
-        QTest::newRow("Alt+Enter on button")
-            << false << int(Qt::Key_Return) << int(Qt::AltModifier) << false << 0;
-        QTest::newRow("Enter in field") << true << int(Qt::Key_Return) << none << true << 0;
-        QTest::newRow("Space on button") << false << int(Qt::Key_Space) << none << false << 1;
-        QTest::newRow("Space in field") << true << int(Qt::Key_Space) << none << true << 0;
-        QTest::newRow("Escape on button") << false << int(Qt::Key_Escape) << none << false << 0;
-        QTest::newRow("Escape in field") << true << int(Qt::Key_Escape) << none << true << 0;
+        QTest::addColumn<int>("row");
+        for (std::size_t at = 0; at < test::kKeyRows.size(); ++at)
+            QTest::newRow(test::kKeyRows[at].name) << int(at);
     }
 
     void keys() {
-        QFETCH(bool, startInField);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(bool, endInField);
-        QFETCH(int, activations);
-        if (startInField)
+        QFETCH(int, row);
+        const test::KeyRow &key = test::kKeyRows[static_cast<std::size_t>(row)];
+        const auto place = [&](test::Place where) {
+            return where == test::Place::Field ? static_cast<QWidget *>(form_->Edit1)
+                                               : form_->Button1;
+        };
+        if (key.from == test::Place::Field)
             QTest::keyClick(form_.get(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(),
-                 startInField ? static_cast<QWidget *>(form_->Edit1) : form_->Button1);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
-                        Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(QApplication::focusWidget(),
-                 endInField ? static_cast<QWidget *>(form_->Edit1) : form_->Button1);
-        QCOMPARE(activations_, activations);
-        QCOMPARE(form_->Button1->isDefault(), !endInField);
+        QCOMPARE(QApplication::focusWidget(), place(key.from));
+        Qt::KeyboardModifiers modifiers;
+        if (key.shift)
+            modifiers |= Qt::ShiftModifier;
+        if (key.control)
+            modifiers |= Qt::ControlModifier;
+        if (key.alt)
+            modifiers |= Qt::AltModifier;
+        QTest::keyClick(QApplication::focusWidget(), qtKey(key.key, key.shift), modifiers);
+        QCOMPARE(QApplication::focusWidget(), place(key.to));
+        QCOMPARE(activations_, key.clicks);
+        QCOMPARE(form_->Button1->isDefault(), key.to == test::Place::Button);
     }
 
     void mouseClickActivatesOnce() {
@@ -195,6 +181,31 @@ private slots:
     }
 
 private:
+    // The key as Qt's keyboard reports it (Shift+Tab comes as Backtab).
+    static Qt::Key qtKey(test::Key key, bool shift) {
+        switch (key) {
+        case test::Key::Tab:
+            return shift ? Qt::Key_Backtab : Qt::Key_Tab;
+        case test::Key::Left:
+            return Qt::Key_Left;
+        case test::Key::Right:
+            return Qt::Key_Right;
+        case test::Key::Up:
+            return Qt::Key_Up;
+        case test::Key::Down:
+            return Qt::Key_Down;
+        case test::Key::Enter:
+            return Qt::Key_Return;
+        case test::Key::KeypadEnter:
+            return Qt::Key_Enter;
+        case test::Key::Space:
+            return Qt::Key_Space;
+        case test::Key::Escape:
+            return Qt::Key_Escape;
+        }
+        return Qt::Key_unknown;
+    }
+
     // Pixels of `colour` in the control as the screen shows it.
     int pixelsOf(QWidget *control, const QColor &colour) const {
         const QPoint at = control->mapTo(form_.get(), QPoint());

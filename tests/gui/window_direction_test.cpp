@@ -36,6 +36,27 @@ private slots:
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
+    // Every control reads by the one rule: right to left, text in the field at
+    // its right edge, the button's caption centred; and it follows a change of
+    // the application's direction.
+    void everyControlReadsInTheApplicationsDirection() {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        TForm1 form;
+        form.loadLayout();
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 &form, form.Label1, form.Label2, form.Label3, form.Edit1, form.Button1})
+            QCOMPARE(control->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(form.Edit1->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
+                 Qt::AlignRight | Qt::AlignAbsolute);
+        QCOMPARE(form.Button1->geometry(), QRect(320, 272, 112, 41));
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 &form, form.Label1, form.Label2, form.Label3, form.Edit1, form.Button1})
+            QTRY_COMPARE(control->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(form.Edit1->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
+                 Qt::AlignLeft | Qt::AlignAbsolute);
+    }
+
 private:
     // Makes locale `name` with localedef into a private folder and selects it.
     bool useLocale(const QString &name) {

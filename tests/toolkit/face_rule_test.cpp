@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -109,4 +110,48 @@ TEST(FaceRule, TheStretchStaysWithinWhatLettersBear) {
     fonts.add("Arial", "wide", 1000);
     EXPECT_EQ(chooseFace(kFace, {{"narrow", -21, 300}}, fonts.probe()), (FaceChoice{"Arial", 200}));
     EXPECT_EQ(chooseFace(kFace, {{"wide", -21, 300}}, fonts.probe()), (FaceChoice{"Arial", 50}));
+}
+
+TEST(FaceRule, TheSearchMakesFewFonts) {
+    // Each stretch measured is a font the service makes at start-up: where
+    // widths scale with the stretch, the natural widths already tell where the
+    // best one lies, and the search only confirms it.
+    Fonts fonts;
+    fonts.add("DejaVu Sans", "title", 480);
+    fonts.add("DejaVu Sans", "sentence", 610);
+    std::set<int> stretches;
+    FaceProbe probe = fonts.probe();
+    probe.width = [&](const DesignedText &text, const FaceChoice &font) {
+        stretches.insert(font.stretch);
+        return fonts.width(text, font);
+    };
+    const std::vector<DesignedText> texts{{"title", -64, 540}, {"sentence", -21, 689}};
+    EXPECT_EQ(chooseFace(kFace, texts, probe), (FaceChoice{"DejaVu Sans", 113}));
+    EXPECT_LE(stretches.size(), 3U)
+        << "stretches measured: " << ::testing::PrintToString(stretches);
+}
+
+TEST(FaceRule, TheSearchMakesFewFontsWhereWidthsLagTheStretch) {
+    // Widths that grow half as fast as the stretch (as with spaces that keep
+    // their width): the natural widths point 20 % short of the best stretch,
+    // on either side, and the search still makes only a few fonts, each once.
+    struct Row {
+        int designed;
+        int best;
+    };
+    for (const Row row : {Row{600, 140}, Row{400, 60}}) {
+        std::map<int, int> stretches; // how often each was measured
+        const FaceProbe probe{[](const std::string &family) { return family == "Arial"; },
+                              [&](const DesignedText &, const FaceChoice &font) {
+                                  ++stretches[font.stretch];
+                                  return 500 + 500 * (font.stretch - 100) / 200;
+                              }};
+        EXPECT_EQ(chooseFace(kFace, {{"a", -21, row.designed}}, probe),
+                  (FaceChoice{"Arial", row.best}));
+        EXPECT_LE(stretches.size(), 12U)
+            << "stretches measured: " << ::testing::PrintToString(stretches);
+        EXPECT_TRUE(
+            std::ranges::all_of(stretches, [](auto measured) { return measured.second == 1; }))
+            << "a stretch measured again: " << ::testing::PrintToString(stretches);
+    }
 }

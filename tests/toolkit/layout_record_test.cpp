@@ -1,7 +1,9 @@
 // The layout record is read and applied once, for every backend: the designed
 // record's values, the errors of a bad record, and what a form is asked to do.
 #include "core/exceptions.h"
+#include "tests/support/recording_host.h"
 #include "toolkit/font_service.h"
+#include "toolkit/host.h"
 #include "toolkit/layout_record.h"
 #include "toolkit/tcustom_form.h"
 
@@ -168,7 +170,10 @@ public:
     }
     std::string ClassName() const override { return className_; }
     void HandleNeeded() override {}
-    void ShowAndActivate() override {}
+    void ShowAndActivate() override { windowShown(); }
+
+    // Controls that can take the focus, by their place in `controls`.
+    std::vector<bool> focusable;
 
     std::vector<std::string> log;
     std::vector<std::unique_ptr<Control>> controls;
@@ -197,8 +202,22 @@ protected:
                     line += " #" + std::to_string(&known - controls.data());
         log.push_back(line);
     }
+    void HideWindow() override { log.push_back("hide"); }
+    bool CanTakeFocus(IControl *control) const override {
+        const std::size_t at = indexOf(control);
+        return at < focusable.size() && focusable[at];
+    }
+    void GiveFocus(IControl *control) override {
+        log.push_back("focus #" + std::to_string(indexOf(control)));
+    }
 
 private:
+    std::size_t indexOf(IControl *control) const {
+        for (std::size_t at = 0; at < controls.size(); ++at)
+            if (static_cast<IButton *>(controls[at].get()) == dynamic_cast<IButton *>(control))
+                return at;
+        return controls.size();
+    }
     Control *add(const std::string &kind) {
         controls.push_back(std::make_unique<Control>(log, kind));
         return controls.back().get();
@@ -333,3 +352,58 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"Class": "TImage", "Picture": {"Kind": "TBitmap", "Data": "p.jpg"}})",
                 "Unknown picture kind"}),
     [](const testing::TestParamInfo<BadForm> &row) { return std::string(row.param.name); });
+
+namespace {
+
+// Three controls in tab order (the record lists them in another).
+constexpr const char *kThreeInTabOrder = R"({"Controls": [
+    {"Class": "TButton", "Name": "C", "TabOrder": 2},
+    {"Class": "TEdit", "Name": "A", "TabOrder": 0},
+    {"Class": "TButton", "Name": "B", "TabOrder": 1}]})";
+
+TEST_F(FormFromRecord, FirstShowingFocusesTheFirstControlInTabOrderThatCanTakeIt) {
+    gResources["forms/TWINDOW"] = kThreeInTabOrder;
+    RecordingForm form("TWindow");
+    form.loadLayout();
+    form.focusable = {true, false, true}; // C, A, B: A can't
+    form.log.clear();
+    form.ShowAndActivate();
+    EXPECT_EQ(form.log, std::vector<std::string>{"focus #2"});
+    // Later showings leave the focus where the user put it.
+    form.ShowAndActivate();
+    EXPECT_EQ(form.log, std::vector<std::string>{"focus #2"});
+    // None can take it: none is given it.
+    RecordingForm none("TWindow");
+    none.loadLayout();
+    none.focusable = {false, false, false};
+    none.log.clear();
+    none.ShowAndActivate();
+    EXPECT_TRUE(none.log.empty());
+}
+
+TEST_F(FormFromRecord, ClosingTheMainFormEndsTheProgramAndAnyOtherOnlyHides) {
+    test::RecordingHost host;
+    setFormHost(&host);
+    RecordingForm main("TForm");
+    RecordingForm other("TForm");
+    host.main = &main;
+    other.closeRequested();
+    EXPECT_EQ(other.log, std::vector<std::string>{"hide"});
+    EXPECT_EQ(host.terminations, 0);
+    main.closeRequested();
+    EXPECT_TRUE(main.log.empty());
+    EXPECT_EQ(host.terminations, 1);
+    // Closing the application goes to the main form.
+    closeApplication();
+    EXPECT_EQ(host.terminations, 2);
+    EXPECT_TRUE(main.log.empty());
+    host.main = nullptr;
+    closeApplication();
+    EXPECT_EQ(host.terminations, 3);
+    setFormHost(nullptr);
+    // With no application every form only hides.
+    main.closeRequested();
+    EXPECT_EQ(main.log, std::vector<std::string>{"hide"});
+}
+
+} // namespace

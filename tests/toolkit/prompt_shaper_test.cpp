@@ -204,18 +204,46 @@ TEST(PromptShaper, TheWholeStaysWithinItsLinesAndTheSentencesAreNeverCut) {
     }
 }
 
-TEST(PromptShaper, RoomIsHalfTheScreenAtMostAndLeavesTheButtonsOnIt) {
-    // 800 × 600 with a dialog whose icon, margins and buttons take 150 × 200.
-    const PromptRoom small = promptRoom(800, 600, 150, 200, 25);
-    EXPECT_EQ(small.width, 400 - 150);
-    EXPECT_EQ(small.lines, (600 - 2 * kPromptScreenMargin - 200) / 25);
-    EXPECT_EQ(promptRoom(800, 6000, 150, 200, 25).lines, kPromptMaxLines);
-    EXPECT_LE(small.lines * 25 + 200, 600);
-    const PromptRoom large = promptRoom(1920, 1080, 100, 100, 10);
-    EXPECT_EQ(large.width, kPromptMaxWidth - 100);
-    EXPECT_EQ(promptRoom(200, 100, 300, 300, 10).lines, 1);
-    EXPECT_EQ(promptRoom(200, 100, 300, 300, 10).width, 1);
+struct RoomRow {
+    const char *name;
+    int screenWidth, screenHeight, chromeWidth, chromeHeight, lineHeight;
+    PromptRoom expected;
+};
+
+class PromptRoomRows : public testing::TestWithParam<RoomRow> {};
+
+// The room is half the screen wide at most, and as many lines as are read,
+// or as leave the dialog with its buttons on the screen, whichever is fewer.
+TEST_P(PromptRoomRows, LeavesTheButtonsOnTheScreenAndUsesWhatIsLeft) {
+    const RoomRow &row = GetParam();
+    const PromptRoom room = promptRoom(row.screenWidth, row.screenHeight, row.chromeWidth,
+                                       row.chromeHeight, row.lineHeight);
+    EXPECT_EQ(room.width, row.expected.width);
+    EXPECT_EQ(room.lines, row.expected.lines);
+    EXPECT_GE(room.lines, 1);
+    EXPECT_LE(room.lines, kPromptMaxLines);
+    const int free = row.screenHeight - 2 * kPromptScreenMargin - row.chromeHeight;
+    if (room.lines > 1) {
+        EXPECT_LE(room.lines * row.lineHeight, free) << "the buttons leave the screen";
+    }
+    if (room.lines < kPromptMaxLines) {
+        EXPECT_GT((room.lines + 1) * row.lineHeight, free) << "a line more would fit";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PromptRoomRows,
+    testing::Values(
+        // The Qt dialog at 192 dpi on 800 × 600 (its frame, icon, margins and
+        // buttons take 76 × 70, lines 28 apart): as many lines as are read.
+        RoomRow{"Qt192dpi800x600", 800, 600, 76, 70, 28, {324, kPromptMaxLines}},
+        // A dialog twice as tall around its text, as the task dialog's caption,
+        // margins and buttons are at 192 dpi: the screen leaves fewer lines.
+        RoomRow{"TallDialog192dpi800x600", 800, 600, 150, 170, 30, {250, 13}},
+        RoomRow{
+            "Wide1920x1080", 1920, 1080, 100, 100, 10, {kPromptMaxWidth - 100, kPromptMaxLines}},
+        RoomRow{"SmallerThanTheDialog", 200, 100, 300, 300, 10, {1, 1}}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace rose

@@ -2,6 +2,7 @@
 // form asks of the application, and the system's input queue to drive it.
 #pragma once
 
+#include "tests/support/recording_host.h"
 #include "toolkit/application_platform.h"
 #include "toolkit/host.h"
 #include "ui/tform1.h"
@@ -17,20 +18,6 @@
 #include <thread>
 
 namespace rose::test {
-
-class RecordingHost : public TFormHost {
-public:
-    TCustomForm *mainForm() const override { return main; }
-    void requestTermination() override { ++terminations; }
-    void reportCurrentError(TObject *sender) override {
-        ++errors;
-        lastSender = sender;
-    }
-    TCustomForm *main = nullptr;
-    int terminations = 0;
-    int errors = 0;
-    TObject *lastSender = nullptr;
-};
 
 // Delivers the queued messages as the program's loop does, for `ms` milliseconds.
 inline void pump(int ms = 50) {

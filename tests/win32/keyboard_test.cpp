@@ -2,6 +2,8 @@
 // of the button, and the field's selection.
 #include "form_fixture.h"
 
+#include "tests/support/keyboard_rows.h"
+
 #include <string>
 #include <vector>
 
@@ -61,90 +63,88 @@ TEST_F(Keyboard, FirstShowingFocusesTheButtonWithTheDefaultEmphasis) {
     EXPECT_EQ(form->Edit1->Text(), "");
 }
 
-struct MoveRow {
-    const char *name;
-    WORD key;
-    bool shift;
-};
-
-class FocusMoves : public Keyboard, public testing::WithParamInterface<MoveRow> {};
-
-// With two controls every move lands on the other one, whichever the way.
-TEST_P(FocusMoves, FromTheButtonToTheField) {
-    const MoveRow row = GetParam();
-    if (row.shift)
-        press(row.key, {VK_SHIFT});
-    else
-        press(row.key);
+TEST_F(Keyboard, LaterShowingsLeaveTheFocusWhereItWas) {
+    focusField();
+    ShowWindow(form->Handle(), SW_HIDE);
+    pump(30);
+    form->ShowAndActivate();
+    ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == form->Handle(); }));
+    pump(50);
     EXPECT_EQ(focus(), field());
-    EXPECT_FALSE(emphasised());
-    EXPECT_EQ(clicks, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, FocusMoves,
-    testing::Values(MoveRow{"Tab", VK_TAB, false}, MoveRow{"ShiftTab", VK_TAB, true},
-                    MoveRow{"Right", VK_RIGHT, false}, MoveRow{"Down", VK_DOWN, false},
-                    MoveRow{"Left", VK_LEFT, false}, MoveRow{"Up", VK_UP, false}),
-    [](const auto &row) { return std::string(row.param.name); });
-
-TEST_F(Keyboard, TabAndShiftTabWrapBackToTheButton) {
-    focusField();
-    press(VK_TAB);
-    EXPECT_EQ(focus(), button());
-    EXPECT_TRUE(emphasised());
-    focusField();
-    press(VK_TAB, {VK_SHIFT});
-    EXPECT_EQ(focus(), button());
-}
-
-TEST_F(Keyboard, ArrowsInTheFieldMoveTheCaret) {
-    form->Edit1->SetText("123");
-    focusField();
-    for (const WORD key : std::initializer_list<WORD>{VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
-        press(key);
-        EXPECT_EQ(focus(), field()) << key;
+class Keys : public Keyboard, public testing::WithParamInterface<KeyRow> {
+protected:
+    HWND place(Place where) const { return where == Place::Field ? field() : button(); }
+    static WORD virtualKey(Key key) {
+        switch (key) {
+        case Key::Tab:
+            return VK_TAB;
+        case Key::Left:
+            return VK_LEFT;
+        case Key::Right:
+            return VK_RIGHT;
+        case Key::Up:
+            return VK_UP;
+        case Key::Down:
+            return VK_DOWN;
+        case Key::Enter:
+        case Key::KeypadEnter:
+            return VK_RETURN;
+        case Key::Space:
+            return VK_SPACE;
+        case Key::Escape:
+            return VK_ESCAPE;
+        }
+        return 0;
     }
-    press(VK_HOME);
-    press(VK_RIGHT);
-    EXPECT_EQ(selection(), std::make_pair(DWORD{1}, DWORD{1}));
-}
-
-struct ActivationRow {
-    const char *name;
-    WORD key;
-    std::vector<WORD> held;
-    int clicks;
 };
 
-class ButtonKeys : public Keyboard, public testing::WithParamInterface<ActivationRow> {};
-
-TEST_P(ButtonKeys, ActivateTheButtonOnceOrNotAtAll) {
-    const ActivationRow &row = GetParam();
-    INPUT inputs[8]{};
+// The rows both programs run (tests/support/keyboard_rows.h).
+TEST_P(Keys, MoveTheFocusOrRunTheButtonAsTheTableSays) {
+    const KeyRow &row = GetParam();
+    if (row.from == Place::Field)
+        focusField();
+    ASSERT_EQ(focus(), place(row.from));
+    std::vector<WORD> held;
+    if (row.shift)
+        held.push_back(VK_SHIFT);
+    if (row.control)
+        held.push_back(VK_CONTROL);
+    if (row.alt)
+        held.push_back(VK_MENU);
+    INPUT inputs[10]{};
     UINT count = 0;
-    for (WORD modifier : row.held)
+    for (const WORD modifier : held)
         inputs[count++] = keyInput(modifier, false);
-    inputs[count++] = keyInput(row.key, false);
-    inputs[count++] = keyInput(row.key, true);
-    for (WORD modifier : row.held)
+    inputs[count++] = keyInput(virtualKey(row.key), false);
+    inputs[count++] = keyInput(virtualKey(row.key), true);
+    if (row.key == Key::KeypadEnter) {
+        inputs[count - 2].ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+        inputs[count - 1].ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    }
+    for (const WORD modifier : held)
         inputs[count++] = keyInput(modifier, true);
     SendInput(count, inputs, sizeof(INPUT));
     pump(150);
+    EXPECT_EQ(focus(), place(row.to));
     EXPECT_EQ(clicks, row.clicks);
     if (row.clicks) {
         EXPECT_EQ(lastSender, form->Button1);
     }
-    EXPECT_EQ(focus(), button());
+    EXPECT_EQ(emphasised(), row.to == Place::Button);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys,
-                         testing::Values(ActivationRow{"Enter", VK_RETURN, {}, 1},
-                                         ActivationRow{"Space", VK_SPACE, {}, 1},
-                                         ActivationRow{"ShiftEnter", VK_RETURN, {VK_SHIFT}, 0},
-                                         ActivationRow{"CtrlEnter", VK_RETURN, {VK_CONTROL}, 0},
-                                         ActivationRow{"Escape", VK_ESCAPE, {}, 0}),
+INSTANTIATE_TEST_SUITE_P(Table, Keys, testing::ValuesIn(kKeyRows),
                          [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(Keyboard, ArrowsInTheFieldMoveTheCaret) {
+    form->Edit1->SetText("123");
+    focusField();
+    press(VK_HOME);
+    press(VK_RIGHT);
+    EXPECT_EQ(selection(), std::make_pair(DWORD{1}, DWORD{1}));
+}
 
 TEST_F(Keyboard, EnterInTheFieldRunsNothingAndSelectsItsText) {
     focusField();

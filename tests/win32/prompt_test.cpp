@@ -3,6 +3,8 @@
 // focus given back after.
 #include "form_fixture.h"
 
+#include "tests/support/bidi_rows.h"
+
 #include "toolkit/application_platform.h"
 #include "toolkit/error_prompt.h"
 #include "toolkit/prompt_shaper.h"
@@ -201,6 +203,32 @@ TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
     EXPECT_EQ(focus(), focused);
 }
 
+// The dialog belongs to the active form; when no form of ours is active, to the main form.
+TEST_F(ErrorPrompt, BelongsToTheActiveFormElseTheMainForm) {
+    TForm other;
+    other.ShowAndActivate();
+    ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == other.Handle(); }));
+    Watcher toOther(other.Handle(), Act::Ok);
+    errorPrompt("m.", "", "rose-bed prompt test");
+    toOther.join();
+    ASSERT_TRUE(toOther.seen.found);
+    EXPECT_EQ(toOther.seen.owner, other.Handle());
+
+    const HWND stranger = CreateWindowExW(0, L"STATIC", L"stranger", WS_POPUP | WS_VISIBLE, 0, 0,
+                                          50, 50, nullptr, nullptr, nullptr, nullptr);
+    SetForegroundWindow(stranger);
+    SetActiveWindow(stranger);
+    ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == stranger; }));
+    Watcher toMain(form->Handle(), Act::Ok);
+    errorPrompt("m.", "", "rose-bed prompt test");
+    toMain.join();
+    // The window that was active gets the activation back, though no form of ours.
+    EXPECT_TRUE(pumpUntil([&] { return GetActiveWindow() == stranger; }));
+    DestroyWindow(stranger);
+    ASSERT_TRUE(toMain.seen.found);
+    EXPECT_EQ(toMain.seen.owner, form->Handle());
+}
+
 // The static control that holds the dialog's content.
 const Child *content(const std::vector<Child> &children) {
     for (const Child &child : children) {
@@ -258,8 +286,7 @@ TEST_P(PromptShapes, EveryLineFitsAndReadsInTheApplicationsDirection) {
         // No control to reorder the words, and no mark, which wine would show
         // as a missing glyph: the dialog gives each line its direction.
         for (const wchar_t c : line)
-            EXPECT_FALSE((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
-                         c == 0x200E || c == 0x200F);
+            EXPECT_FALSE(isBidiControl(c)) << "U+" << std::hex << int(c) << " is shown";
     }
     // The column lies within the dialog, and the dialog with both buttons on the screen.
     const RECT &box = watcher.seen.rect;
@@ -271,11 +298,19 @@ TEST_P(PromptShapes, EveryLineFitsAndReadsInTheApplicationsDirection) {
     EXPECT_LE(box.bottom, GetSystemMetrics(SM_CYSCREEN));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PromptShapes,
-                         testing::Values(ShapeRow{"RightToLeftOverride", "\u202E12"},
-                                         ShapeRow{"LongLine", std::string(800, 'W')},
-                                         ShapeRow{"Megabyte", std::string(1 << 20, '7')},
-                                         ShapeRow{"ManyLines", std::string(300, '\n') + "end"}),
+// Every bidirectional control before "12" (the rows the Linux prompt runs
+// too), then texts too long for the dialog.
+std::vector<ShapeRow> shapeRows() {
+    std::vector<ShapeRow> rows;
+    for (const BidiRow &row : kBidiRows)
+        rows.push_back({row.name, std::string(row.utf8) + "12"});
+    rows.push_back({"LongLine", std::string(800, 'W')});
+    rows.push_back({"Megabyte", std::string(1 << 20, '7')});
+    rows.push_back({"ManyLines", std::string(300, '\n') + "end"});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PromptShapes, testing::ValuesIn(shapeRows()),
                          [](const auto &row) { return std::string(row.param.name); });
 
 // Under a right-to-left language the dialog is laid out and reads right to left.

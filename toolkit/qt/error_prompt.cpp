@@ -2,8 +2,10 @@
 
 #include "core/platform/platform.h"
 #include "toolkit/host.h"
+#include "toolkit/modal_scope.h"
 #include "toolkit/path_in_box.h"
 #include "toolkit/prompt_shaper.h"
+#include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/tform.h"
 #include "toolkit/tscreen.h"
 
@@ -26,34 +28,22 @@
 namespace rose {
 namespace {
 
-// Keeps what the dialog takes away (enabled forms, active window, focus) and gives it back.
-class ModalState {
-public:
-    ModalState() : active_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {
-        for (TForm *form : TScreen::instance().forms()) {
-            if (form->isEnabled()) {
-                disabled_.emplace_back(form);
-                form->setEnabled(false);
-            }
-        }
+// The native side of the prompt's modal scope.
+struct QtModalWindows {
+    using Window = QPointer<QWidget>;
+    std::vector<Window> forms() const {
+        std::vector<Window> all;
+        for (TForm *form : TScreen::instance().forms())
+            all.emplace_back(form);
+        return all;
     }
-    ~ModalState() {
-        for (const auto &form : disabled_) {
-            if (form)
-                form->setEnabled(true);
-        }
-        if (active_)
-            active_->activateWindow();
-        if (focus_)
-            focus_->setFocus(Qt::ActiveWindowFocusReason);
-    }
-    ModalState(const ModalState &) = delete;
-    ModalState &operator=(const ModalState &) = delete;
-
-private:
-    std::vector<QPointer<QWidget>> disabled_;
-    QPointer<QWidget> active_;
-    QPointer<QWidget> focus_;
+    static bool exists(const Window &window) { return !window.isNull(); }
+    static bool enabled(const Window &window) { return window->isEnabled(); }
+    static void setEnabled(const Window &window, bool on) { window->setEnabled(on); }
+    static Window activeWindow() { return QApplication::activeWindow(); }
+    static Window focusedControl() { return QApplication::focusWidget(); }
+    static void activate(const Window &window) { window->activateWindow(); }
+    static void focus(const Window &window) { window->setFocus(Qt::ActiveWindowFocusReason); }
 };
 
 // OK then Cancel on every desktop: Qt would order the buttons as the desktop does.
@@ -81,11 +71,9 @@ protected:
     }
 };
 
-// The form the dialog belongs to: the active one, else the main window.
 QWindow *ownerWindow() {
-    TForm *owner = TScreen::instance().activeForm();
-    if (!owner && formHost())
-        owner = dynamic_cast<TForm *>(formHost()->mainForm());
+    TForm *main = formHost() ? dynamic_cast<TForm *>(formHost()->mainForm()) : nullptr;
+    TForm *owner = promptOwner(TScreen::instance().activeForm(), main);
     return owner ? owner->windowHandle() : nullptr;
 }
 
@@ -121,11 +109,11 @@ QSize chromeAround(QMessageBox &box, QLabel &label) {
 
 PromptAnswer errorPrompt(const std::string &messageText, const std::string &restText,
                          const std::string &titleText) {
-    ModalState modal;
+    const ModalScope modal{QtModalWindows{}};
     PromptBox box;
     box.setObjectName(QStringLiteral("ErrorPrompt"));
     box.setWindowModality(Qt::ApplicationModal);
-    box.setLayoutDirection(QGuiApplication::layoutDirection());
+    followReading(box, ControlKind::Dialog);
     box.setIcon(QMessageBox::Critical);
     box.setWindowTitle(QString::fromStdString(titleText));
     box.setTextFormat(Qt::PlainText);
@@ -160,7 +148,7 @@ PromptAnswer errorPrompt(const std::string &messageText, const std::string &rest
         return metrics.horizontalAdvance(
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     };
-    const TextDirection direction = box.layoutDirection() == Qt::RightToLeft
+    const TextDirection direction = applicationReading(ControlKind::Dialog).rightToLeft
                                         ? TextDirection::RightToLeft
                                         : TextDirection::LeftToRight;
     box.setText(

@@ -1,6 +1,7 @@
 #include "toolkit/qt/tbutton.h"
 
 #include "toolkit/guarded.h"
+#include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/fonts.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,7 @@ namespace rose {
 TButton::TButton(QWidget *parent) : QPushButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
+    followReading(*this, ControlKind::Button);
     connect(this, &QPushButton::clicked, this, &TButton::activate);
 }
 

@@ -1,6 +1,8 @@
 #include "toolkit/qt/tedit.h"
 
+#include "toolkit/form_rules.h"
 #include "toolkit/guarded.h"
+#include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/field_paste.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
     // The field sets no length limit of its own.
     setMaxLength(std::numeric_limits<int>::max());
+    followReading(*this, ControlKind::Field);
     applyAutoHeight();
     hideSelectionWithoutFocus();
 }
@@ -60,7 +63,12 @@ void TEdit::SetAccessibleName(const std::string &name) {
 }
 
 int TEdit::autoHeight() const {
-    return QFontMetrics(font()).height() + 8;
+    const QFontMetrics metrics(font());
+    return fieldHeight([&](std::string_view text) {
+        const QSize extent =
+            metrics.size(0, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return TextExtent{extent.width(), extent.height()};
+    });
 }
 
 void TEdit::applyAutoHeight() {

@@ -14,7 +14,7 @@ class TEdit : public QLineEdit, public IEdit {
 public:
     explicit TEdit(QWidget *parent);
 
-    // The height follows the font: the height of a line of text plus 8 pixels.
+    // The height follows the font (fieldHeight).
     int autoHeight() const;
 
     void SetName(const std::string &name) override;

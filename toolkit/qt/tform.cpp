@@ -2,6 +2,7 @@
 
 #include "toolkit/guarded.h"
 #include "toolkit/qt/accessible_interfaces.h"
+#include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/tbutton.h"
 #include "toolkit/qt/tedit.h"
 #include "toolkit/qt/timage.h"
@@ -18,6 +19,7 @@ namespace rose {
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     installAccessibleInterfaces();
     setAttribute(Qt::WA_DeleteOnClose, false);
+    followReading(*this, ControlKind::Form);
     TScreen::instance().addForm(this);
 }
 
@@ -111,24 +113,28 @@ void TForm::paintEvent(QPaintEvent *event) {
 
 void TForm::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        // The first showing gives the focus to the first control in tab order.
-        focusNextPrevChild(true);
-    }
+    windowShown();
 }
 
 void TForm::closeEvent(QCloseEvent *event) {
-    // The window stays until shutdown destroys it: closing the main window ends
-    // the application, closing any other form hides it.
+    // The window stays until shutdown destroys it.
     event->ignore();
-    guarded([&] {
-        TFormHost *host = formHost();
-        if (host && host->mainForm() == this)
-            host->requestTermination();
-        else
-            hide();
-    });
+    guarded([&] { closeRequested(); });
+}
+
+void TForm::HideWindow() {
+    hide();
+}
+
+bool TForm::CanTakeFocus(IControl *control) const {
+    const auto *widget = dynamic_cast<const QWidget *>(control);
+    return widget && widget->isEnabled() && widget->isVisibleTo(this) &&
+           (widget->focusPolicy() & Qt::TabFocus);
+}
+
+void TForm::GiveFocus(IControl *control) {
+    if (auto *widget = dynamic_cast<QWidget *>(control))
+        widget->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace rose

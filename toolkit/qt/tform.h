@@ -42,6 +42,9 @@ protected:
     IButton *NewButton() override;
     IImage *NewImage() override;
     void SetTabOrder(const std::vector<IControl *> &controls) override;
+    void HideWindow() override;
+    bool CanTakeFocus(IControl *control) const override;
+    void GiveFocus(IControl *control) override;
 
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -49,7 +52,6 @@ protected:
 
 private:
     QColor color_;
-    bool shownBefore_ = false;
 };
 
 } // namespace rose

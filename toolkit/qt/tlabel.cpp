@@ -1,5 +1,7 @@
 #include "toolkit/qt/tlabel.h"
 
+#include "toolkit/form_rules.h"
+#include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/fonts.h"
 
 #include <QEvent>
@@ -10,6 +12,7 @@ namespace rose {
 TLabel::TLabel(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    followReading(*this, ControlKind::Label);
     autoSize();
 }
 
@@ -23,10 +26,12 @@ void TLabel::setCaption(const QString &caption) {
 }
 
 QSize TLabel::measuredSize() const {
-    if (caption_.isEmpty())
-        return {1, 1};
-    const QSize text = measureText(font(), caption_);
-    return {text.width() + 1, text.height() + 1};
+    const TextExtent size = labelSize(caption_.toStdString(), [this](std::string_view text) {
+        const QSize extent = measureText(
+            font(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return TextExtent{extent.width(), extent.height()};
+    });
+    return {size.width, size.height};
 }
 
 void TLabel::SetName(const std::string &name) {
@@ -65,7 +70,11 @@ void TLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(rect(), kLabelTextFlags, caption_);
+    // Where the caption stands in its box follows the reading rule.
+    painter.drawText(rect(),
+                     (kLabelTextFlags & ~int(Qt::AlignHorizontal_Mask)) |
+                         int(readingAlignment(applicationReading(ControlKind::Label))),
+                     caption_);
 }
 
 void TLabel::changeEvent(QEvent *event) {

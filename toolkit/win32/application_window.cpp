@@ -18,10 +18,7 @@ constexpr wchar_t kApplicationClass[] = L"RoseBedApplication";
 LRESULT CALLBACK applicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE) {
         // A close request to the application window goes on to the main form.
-        guarded([] {
-            if (TFormHost *host = formHost())
-                host->requestTermination();
-        });
+        guarded([] { closeApplication(); });
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -3,6 +3,7 @@
 #include "core/platform/platform.h"
 #include "core/platform/utf16.h"
 #include "toolkit/host.h"
+#include "toolkit/modal_scope.h"
 #include "toolkit/path_in_box.h"
 #include "toolkit/prompt_shaper.h"
 #include "toolkit/reading_rule.h"
@@ -22,46 +23,30 @@
 namespace rose {
 namespace {
 
-// Keeps what the dialog takes away (enabled forms, active window, focus) and gives it back.
-class ModalState {
-public:
-    ModalState() : active_(GetActiveWindow()), focus_(GetFocus()) {
-        for (TForm *form : TScreen::instance().forms()) {
-            if (IsWindowEnabled(form->Handle())) {
-                disabled_.push_back(form->Handle());
-                EnableWindow(form->Handle(), FALSE);
-            }
-        }
+// The native side of the prompt's modal scope.
+struct Win32ModalWindows {
+    using Window = HWND;
+    static std::vector<Window> forms() {
+        std::vector<Window> all;
+        for (TForm *form : TScreen::instance().forms())
+            all.push_back(form->Handle());
+        return all;
     }
-    ~ModalState() {
-        for (const HWND form : disabled_) {
-            if (IsWindow(form))
-                EnableWindow(form, TRUE);
-        }
-        if (active_ && IsWindow(active_))
-            SetActiveWindow(active_);
-        if (focus_ && IsWindow(focus_))
-            SetFocus(focus_);
-    }
-    ModalState(const ModalState &) = delete;
-    ModalState &operator=(const ModalState &) = delete;
-
-private:
-    std::vector<HWND> disabled_;
-    HWND active_;
-    HWND focus_;
+    static bool exists(Window window) { return window && IsWindow(window); }
+    static bool enabled(Window window) { return IsWindowEnabled(window); }
+    static void setEnabled(Window window, bool on) { EnableWindow(window, on); }
+    static Window activeWindow() { return GetActiveWindow(); }
+    static Window focusedControl() { return GetFocus(); }
+    static void activate(Window window) { SetActiveWindow(window); }
+    static void focus(Window window) { SetFocus(window); }
 };
 
 // The window the dialog belongs to: the active form, else the main form, else
 // the application window.
 HWND ownerWindow() {
-    if (TForm *active = TScreen::instance().activeForm())
-        return active->Handle();
-    if (TFormHost *host = formHost()) {
-        if (auto *main = dynamic_cast<TForm *>(host->mainForm()))
-            return main->Handle();
-    }
-    return applicationWindow();
+    TForm *main = formHost() ? dynamic_cast<TForm *>(formHost()->mainForm()) : nullptr;
+    TForm *owner = promptOwner(TScreen::instance().activeForm(), main);
+    return owner ? owner->Handle() : applicationWindow();
 }
 
 // Puts `dialog` in the middle of the screen it is on, by its final size.
@@ -208,7 +193,7 @@ PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
         direction, LineMarks::None));
     const std::wstring caption = platform::utf8ToUtf16(title);
     const HWND owner = ownerWindow();
-    const ModalState modal;
+    const ModalScope modal{Win32ModalWindows{}};
 
     int button = 0;
     if (const TaskDialogIndirectFunction show = taskDialogIndirect()) {

@@ -2,6 +2,7 @@
 
 #include "core/platform/utf16.h"
 #include "toolkit/field_policy.h"
+#include "toolkit/form_rules.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/tform.h"
 
@@ -73,13 +74,10 @@ void TEdit::paste() {
 }
 
 int TEdit::autoHeight() const {
-    HDC dc = GetDC(Handle());
-    const HGDIOBJ previous = SelectObject(dc, form_.formFont());
-    SIZE size{};
-    GetTextExtentPoint32W(dc, L"Fj", 2, &size);
-    SelectObject(dc, previous);
-    ReleaseDC(Handle(), dc);
-    return size.cy + 8;
+    return fieldHeight([this](std::string_view text) {
+        const SIZE size = measureText(form_.formFont(), platform::utf8ToUtf16(text));
+        return TextExtent{static_cast<int>(size.cx), static_cast<int>(size.cy)};
+    });
 }
 
 void TEdit::SetBounds(const Bounds &bounds) {

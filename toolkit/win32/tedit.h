@@ -15,7 +15,7 @@ class TEdit : public TWinControl, public IEdit {
 public:
     explicit TEdit(TForm &form);
 
-    // The height follows the font: the height of "Fj" plus 8 pixels.
+    // The height follows the font (fieldHeight).
     int autoHeight() const;
     bool WantsArrows() const override { return true; }
 

@@ -104,16 +104,10 @@ LRESULT TForm::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     }
-    case WM_CLOSE: {
-        // The window stays until shutdown destroys it: closing the main form
-        // ends the application, closing any other form hides it.
-        TFormHost *host = formHost();
-        if (host && host->mainForm() == this)
-            host->requestTermination();
-        else
-            ShowWindow(handle_, SW_HIDE);
+    case WM_CLOSE:
+        // The window stays until shutdown destroys it.
+        closeRequested();
         return 0;
-    }
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             const HWND focus = GetFocus();
@@ -281,32 +275,33 @@ bool TForm::DialogKey(HWND target, WPARAM key) {
     }
 }
 
-void TForm::focusFirst() {
-    for (TWinControl *control : tabOrder_) {
-        const HWND window = control->Handle();
-        if (focusable(window) && (GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP)) {
-            SetFocus(window);
-            return;
-        }
-    }
+void TForm::HideWindow() {
+    ShowWindow(handle_, SW_HIDE);
+}
+
+bool TForm::CanTakeFocus(IControl *control) const {
+    const auto *windowed = dynamic_cast<const TWinControl *>(control);
+    return windowed && focusable(windowed->Handle()) &&
+           (GetWindowLongW(windowed->Handle(), GWL_STYLE) & WS_TABSTOP);
+}
+
+void TForm::GiveFocus(IControl *control) {
+    if (auto *windowed = dynamic_cast<TWinControl *>(control))
+        SetFocus(windowed->Handle());
 }
 
 void TForm::restoreFocus() {
     if (lastFocus_ && IsWindow(lastFocus_) && focusable(lastFocus_))
         SetFocus(lastFocus_);
     else
-        focusFirst();
+        focusFirstControl();
 }
 
 void TForm::ShowAndActivate() {
     ShowWindow(handle_, SW_SHOWNORMAL);
     SetForegroundWindow(handle_);
     BringWindowToTop(handle_);
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        // The first showing gives the focus to the first control in tab order.
-        focusFirst();
-    }
+    windowShown();
 }
 
 TForm *formOfWindow(HWND window) {

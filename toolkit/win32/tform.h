@@ -59,13 +59,15 @@ protected:
     IButton *NewButton() override;
     IImage *NewImage() override;
     void SetTabOrder(const std::vector<IControl *> &controls) override;
+    void HideWindow() override;
+    bool CanTakeFocus(IControl *control) const override;
+    void GiveFocus(IControl *control) override;
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void paintClientArea();
     template <typename Control, typename List> Control *adopt(List &kind);
-    void focusFirst();
     void restoreFocus();
 
     HWND handle_ = nullptr;
@@ -80,7 +82,6 @@ private:
     std::vector<TWinControl *> windowed_;
     std::vector<TWinControl *> tabOrder_;
     HWND lastFocus_ = nullptr;
-    bool shownBefore_ = false;
 };
 
 // The form whose window is `window` or holds it, if it is one of ours.

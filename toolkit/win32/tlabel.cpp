@@ -1,6 +1,7 @@
 #include "toolkit/win32/tlabel.h"
 
 #include "core/platform/utf16.h"
+#include "toolkit/form_rules.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/tform.h"
 
@@ -45,12 +46,11 @@ void TLabel::SetFont(const FontRequest &request) {
 void TLabel::autoSize() {
     // The old area is repainted too, so nothing of a longer caption is left.
     const RECT old = BoundsRect();
-    if (text_.empty()) {
-        size_ = {1, 1};
-    } else {
-        const SIZE text = measureText(Font(), text_);
-        size_ = {text.cx + 1, text.cy + 1};
-    }
+    const TextExtent size = labelSize(caption_, [this](std::string_view caption) {
+        const SIZE text = measureText(Font(), platform::utf8ToUtf16(caption));
+        return TextExtent{static_cast<int>(text.cx), static_cast<int>(text.cy)};
+    });
+    size_ = {size.width, size.height};
     form_.invalidate(old);
     form_.invalidate(BoundsRect());
 }

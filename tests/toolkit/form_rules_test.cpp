@@ -1,0 +1,116 @@
+// The sizes of self-sizing controls, the first focus and the prompt's modal
+// scope, over measures and windows of no toolkit.
+#include "toolkit/form_rules.h"
+#include "toolkit/modal_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace rose {
+namespace {
+
+// A font of fixed cells: 7 pixels a character, 13 a line.
+TextExtent cells(std::string_view text) {
+    int lines = 1;
+    int longest = 0;
+    int current = 0;
+    for (const char c : text) {
+        if (c == '\n') {
+            ++lines;
+            current = 0;
+        } else {
+            longest = std::max(longest, ++current);
+        }
+    }
+    return {7 * longest, 13 * lines};
+}
+
+TEST(FormRules, ALabelIsItsCaptionAndAPixelMoreEachWayAndOnePixelWhenEmpty) {
+    EXPECT_EQ(labelSize("m.", cells), (TextExtent{15, 14}));
+    EXPECT_EQ(labelSize("two\nlines", cells), (TextExtent{36, 27}));
+    EXPECT_EQ(labelSize("", cells), (TextExtent{1, 1}));
+}
+
+TEST(FormRules, TheFieldIsAsHighAsFjInItsFontAndEightPixels) {
+    std::string measured;
+    const int height = fieldHeight([&](std::string_view text) {
+        measured = text;
+        return TextExtent{3, 17};
+    });
+    EXPECT_EQ(height, 25);
+    EXPECT_EQ(measured, "Fj");
+}
+
+TEST(FormRules, FirstFocusIsTheFirstInTabOrderThatCanTakeIt) {
+    int a = 0, b = 0, c = 0;
+    const std::vector<int *> order{&a, &b, &c};
+    EXPECT_EQ(firstFocus(order, [&](int *control) { return control != &a; }), &b);
+    EXPECT_EQ(firstFocus(order, [](int *) { return true; }), &a);
+    EXPECT_EQ(firstFocus(order, [](int *) { return false; }), nullptr);
+}
+
+TEST(FormRules, ThePromptBelongsToTheActiveFormElseTheMainForm) {
+    int active = 0, main = 0;
+    EXPECT_EQ(promptOwner(&active, &main), &active);
+    EXPECT_EQ(promptOwner<int>(nullptr, &main), &main);
+    EXPECT_EQ(promptOwner<int>(nullptr, nullptr), nullptr);
+}
+
+// Windows by name: the scope's record of what it did.
+struct World {
+    std::map<std::string, bool> enabled;
+    std::map<std::string, bool> alive;
+    std::string active, focus;
+    std::vector<std::string> calls;
+};
+
+struct FakeWindows {
+    World *world;
+    using Window = std::string;
+    std::vector<Window> forms() const {
+        std::vector<Window> all;
+        for (const auto &[name, on] : world->enabled)
+            all.push_back(name);
+        return all;
+    }
+    bool exists(const Window &w) const { return !w.empty() && world->alive[w]; }
+    bool enabled(const Window &w) const { return world->enabled[w]; }
+    void setEnabled(const Window &w, bool on) const {
+        world->enabled[w] = on;
+        world->calls.push_back((on ? "enable " : "disable ") + w);
+    }
+    Window activeWindow() const { return world->active; }
+    Window focusedControl() const { return world->focus; }
+    void activate(const Window &w) const { world->calls.push_back("activate " + w); }
+    void focus(const Window &w) const { world->calls.push_back("focus " + w); }
+};
+
+TEST(FormRules, AModalScopeDisablesTheEnabledFormsAndGivesEverythingBack) {
+    World world;
+    world.enabled = {{"main", true}, {"other", true}, {"off", false}};
+    world.alive = {{"main", true}, {"other", true}, {"off", true}, {"field", true}};
+    world.active = "main";
+    world.focus = "field";
+    {
+        const ModalScope scope{FakeWindows{&world}};
+        EXPECT_EQ(world.calls, (std::vector<std::string>{"disable main", "disable other"}));
+        world.calls.clear();
+        // A form that went away while the prompt was open is left alone.
+        world.alive["other"] = false;
+    }
+    EXPECT_EQ(world.calls,
+              (std::vector<std::string>{"enable main", "activate main", "focus field"}));
+    EXPECT_FALSE(world.enabled["off"]);
+
+    // Nothing was active or focused: nothing is activated or focused after.
+    world = World{};
+    world.enabled = {{"main", true}};
+    world.alive = {{"main", true}};
+    { const ModalScope scope{FakeWindows{&world}}; }
+    EXPECT_EQ(world.calls, (std::vector<std::string>{"disable main", "enable main"}));
+}
+
+} // namespace
+} // namespace rose

@@ -1,0 +1,42 @@
+// How a form's controls size themselves and which one takes the focus first,
+// the same for every backend: a backend hands in how large a text is in the
+// control's font and which of its controls can take the focus.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace rose {
+
+// The width and height in pixels of a text in a control's font, its lines
+// broken only where the text breaks them.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const TextExtent &, const TextExtent &) = default;
+};
+using ExtentMeasure = std::function<TextExtent(std::string_view)>;
+
+// A label is its caption's extent and one pixel more each way, so nothing of
+// the last column or row is clipped; an empty one keeps a pixel of its own.
+TextExtent labelSize(std::string_view caption, const ExtentMeasure &measure);
+
+// The one-line field's height follows its font: the height of a capital with
+// a descender, and room for the border and the caret above and below it.
+inline constexpr std::string_view kFieldHeightSample = "Fj";
+inline constexpr int kFieldHeightPadding = 8;
+int fieldHeight(const ExtentMeasure &measure);
+
+// The control a form focuses when it is first shown (or when the control that
+// had the focus is gone): the first in tab order that can take it.
+template <typename Control, typename CanFocus>
+Control *firstFocus(const std::vector<Control *> &tabOrder, CanFocus canFocus) {
+    for (Control *control : tabOrder) {
+        if (canFocus(control))
+            return control;
+    }
+    return nullptr;
+}
+
+} // namespace rose
