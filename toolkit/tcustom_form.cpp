@@ -2,13 +2,13 @@
 
 #include "core/exceptions.h"
 #include "toolkit/face_rule.h"
-#include "toolkit/font_service.h"
 #include "toolkit/form_rules.h"
 #include "toolkit/host.h"
 #include "toolkit/layout_record.h"
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 
 namespace rose {
@@ -25,7 +25,10 @@ std::string upper(std::string text) {
 
 // The font each face of the record stands for: the face itself, or the
 // substitute that keeps the labels' captions at the widths they were laid out with.
-std::map<std::string, FaceChoice> facesOf(const FormRecord &record) {
+// `installed` and `width` are the platform's answers (TCustomForm::faceInstalled, textWidth).
+std::map<std::string, FaceChoice>
+facesOf(const FormRecord &record, const std::function<bool(const std::string &)> &installed,
+        const std::function<int(const std::string &, const FontRequest &)> &width) {
     std::map<std::string, FontRequest> asked;
     std::map<std::string, std::vector<DesignedText>> texts;
     for (const ControlRecord &entry : record.controls) {
@@ -39,13 +42,13 @@ std::map<std::string, FaceChoice> facesOf(const FormRecord &record) {
     }
     std::map<std::string, FaceChoice> faces;
     for (const auto &[face, font] : asked) {
-        const FaceProbe probe{faceInstalled,
-                              [&font](const DesignedText &text, const FaceChoice &choice) {
+        const FaceProbe probe{installed,
+                              [&width, &font](const DesignedText &text, const FaceChoice &choice) {
                                   FontRequest request = font;
                                   request.name = choice.family;
                                   request.stretch = choice.stretch;
                                   request.height = text.height;
-                                  return textWidth(text.text, request);
+                                  return width(text.text, request);
                               }};
         faces[face] = chooseFace(face, texts[face], probe);
     }
@@ -80,7 +83,9 @@ void TCustomForm::applyLayout(const std::string &bytes) {
     if (record.color)
         SetColor(*record.color);
     SetDesignedPlace(record.left, record.top, record.clientWidth, record.clientHeight);
-    const std::map<std::string, FaceChoice> faces = facesOf(record);
+    const std::map<std::string, FaceChoice> faces = facesOf(
+        record, [this](const std::string &family) { return faceInstalled(family); },
+        [this](const std::string &text, const FontRequest &font) { return textWidth(text, font); });
     auto fontFor = [&faces](FontRequest font) {
         const FaceChoice &choice = faces.at(font.name);
         font.name = choice.family;

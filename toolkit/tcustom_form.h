@@ -68,6 +68,12 @@ protected:
     // "images"), or nullopt; the backend keeps it (toolkit/resources.h).
     virtual std::optional<std::string> storedResource(const std::string &folder,
                                                       const std::string &name) const = 0;
+    // What choosing the substitute of a missing face (toolkit/face_rule.h)
+    // asks of the platform's fonts: whether `family` is installed under exactly
+    // that name, and the width in pixels of `text` in `font`, measured as a
+    // label measures its caption.
+    virtual bool faceInstalled(const std::string &family) const = 0;
+    virtual int textWidth(const std::string &text, const FontRequest &font) const = 0;
     virtual void SetName(const std::string &name) = 0;
     virtual void SetCaption(const std::string &caption) = 0;
     // The colour of the client area, painted by the form itself.

@@ -1,6 +1,5 @@
 // The exercise window as laid out: place, size, colours, labels, field, picture.
 #include "core/exceptions.h"
-#include "toolkit/font_service.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/jpeg_decoder.h"
 #include "toolkit/resources.h"

@@ -2,7 +2,6 @@
 // record's values, the errors of a bad record, and what a form is asked to do.
 #include "core/exceptions.h"
 #include "tests/support/recording_host.h"
-#include "toolkit/font_service.h"
 #include "toolkit/host.h"
 #include "toolkit/layout_record.h"
 #include "toolkit/tcustom_form.h"
@@ -42,15 +41,6 @@ std::optional<std::string> storedIn(const std::string &folder, const std::string
 }
 
 } // namespace
-
-bool rose::faceInstalled(const std::string &family) {
-    return gInstalled.contains(family);
-}
-
-int rose::textWidth(const std::string &text, const FontRequest &font) {
-    return static_cast<int>(std::floor(static_cast<double>(text.size()) * std::abs(font.height) *
-                                       gCharacterWidth[font.name] * font.stretch / 100));
-}
 
 TEST(LayoutRecord, DesignedRecordHoldsTheWindow) {
     const FormRecord form = parseLayoutRecord(designedRecord());
@@ -182,6 +172,14 @@ protected:
     std::optional<std::string> storedResource(const std::string &folder,
                                               const std::string &name) const override {
         return storedIn(folder, name);
+    }
+    bool faceInstalled(const std::string &family) const override {
+        return gInstalled.contains(family);
+    }
+    int textWidth(const std::string &text, const FontRequest &font) const override {
+        return static_cast<int>(std::floor(static_cast<double>(text.size()) *
+                                           std::abs(font.height) * gCharacterWidth[font.name] *
+                                           font.stretch / 100));
     }
     void SetName(const std::string &name) override { log.push_back("form " + name); }
     void SetCaption(const std::string &caption) override { log.push_back("caption " + caption); }

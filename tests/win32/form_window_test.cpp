@@ -3,8 +3,8 @@
 #include "form_fixture.h"
 
 #include "core/platform/utf16.h"
-#include "toolkit/font_service.h"
 #include "toolkit/resources.h"
+#include "toolkit/win32/fonts.h"
 #include "toolkit/win32/wic_decoder.h"
 
 #include <cstdlib>

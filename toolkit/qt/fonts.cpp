@@ -1,7 +1,5 @@
 #include "toolkit/qt/fonts.h"
 
-#include "toolkit/font_service.h"
-
 #include <QFontDatabase>
 #include <QFontMetrics>
 

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <string>
+
 namespace rose {
 
 // The font a layout record asks for: its face (the substitute the form chose
@@ -20,5 +22,11 @@ inline constexpr int kLabelTextFlags =
 
 // The size of `text` in `font` as a label lays it out.
 QSize measureText(const QFont &font, const QString &text);
+
+// Whether the platform has `family` installed under exactly that name.
+bool faceInstalled(const std::string &family);
+
+// The width in pixels of `text` in `font`, measured as a label measures its caption.
+int textWidth(const std::string &text, const FontRequest &font);
 
 } // namespace rose

@@ -3,6 +3,7 @@
 #include "toolkit/guarded.h"
 #include "toolkit/qt/accessible_interfaces.h"
 #include "toolkit/qt/control_reading.h"
+#include "toolkit/qt/fonts.h"
 #include "toolkit/qt/tbutton.h"
 #include "toolkit/qt/tedit.h"
 #include "toolkit/qt/timage.h"
@@ -56,6 +57,14 @@ void TForm::ShowAndActivate() {
 std::optional<std::string> TForm::storedResource(const std::string &folder,
                                                  const std::string &name) const {
     return builtInResource(folder, name);
+}
+
+bool TForm::faceInstalled(const std::string &family) const {
+    return rose::faceInstalled(family);
+}
+
+int TForm::textWidth(const std::string &text, const FontRequest &font) const {
+    return rose::textWidth(text, font);
 }
 
 void TForm::SetName(const std::string &name) {

@@ -2,7 +2,6 @@
 
 #include "core/exceptions.h"
 #include "core/platform/utf16.h"
-#include "toolkit/font_service.h"
 
 #include <cwchar>
 

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace rose {
 
 // The font of `request`: its face, height (negative: character height),
@@ -21,6 +23,12 @@ HFONT createFormFont();
 // The extent of `text` in `font` as DrawTextW measures it: one line per
 // line break, tabs expanded, "&" marking an accelerator.
 SIZE measureText(HFONT font, const std::wstring &text);
+
+// Whether the platform has `family` installed under exactly that name.
+bool faceInstalled(const std::string &family);
+
+// The width in pixels of `text` in `font`, measured as a label measures its caption.
+int textWidth(const std::string &text, const FontRequest &font);
 
 // A font handle that is deleted with its owner.
 class FontHandle {

@@ -6,6 +6,7 @@
 #include "toolkit/resources.h"
 #include "toolkit/tscreen.h"
 #include "toolkit/win32/application_window.h"
+#include "toolkit/win32/fonts.h"
 #include "toolkit/win32/tbutton.h"
 #include "toolkit/win32/tedit.h"
 #include "toolkit/win32/timage.h"
@@ -59,6 +60,14 @@ TForm::TForm() {
 std::optional<std::string> TForm::storedResource(const std::string &folder,
                                                  const std::string &name) const {
     return builtInResource(folder, name);
+}
+
+bool TForm::faceInstalled(const std::string &family) const {
+    return rose::faceInstalled(family);
+}
+
+int TForm::textWidth(const std::string &text, const FontRequest &font) const {
+    return rose::textWidth(text, font);
 }
 
 TForm::~TForm() {
