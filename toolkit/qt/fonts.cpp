@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStringList>
 
 namespace rose {
 
@@ -27,7 +28,10 @@ QSize measureText(const QFont &font, const QString &text) {
 }
 
 bool faceInstalled(const std::string &family) {
-    return QFontDatabase::hasFamily(QString::fromStdString(family));
+    // The installed families' own names, not the font configuration's aliases
+    // (hasFamily resolves those, at a cost, and would take "Arial" for the
+    // face it stands in for).
+    return QFontDatabase::families().contains(QString::fromStdString(family), Qt::CaseInsensitive);
 }
 
 int textWidth(const std::string &text, const FontRequest &font) {
