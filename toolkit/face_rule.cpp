@@ -129,6 +129,8 @@ FaceChoice chooseFace(const std::string &face, const std::vector<DesignedText> &
             closest = family;
             closestRatios = *ratios;
         }
+        if (closest && closestRatios.mismatch() <= kWidthTolerance)
+            break;
     }
     if (!closest)
         return {face, kNaturalStretch};

@@ -24,6 +24,11 @@ struct FaceChoice {
 inline constexpr int kLeastStretch = 50;
 inline constexpr int kMostStretch = 200;
 
+// How far, as a fraction of its designed width, a text may stray in a
+// substitute: a family that keeps every text within it once stretched is
+// taken without measuring the families after it.
+inline constexpr double kWidthTolerance = 0.05;
+
 // The families tried for a missing face: proportional sans-serif faces with
 // the letters of Central European languages, common on Linux and Windows.
 inline constexpr std::array<std::string_view, 7> kSubstituteFamilies{
@@ -46,8 +51,9 @@ struct FaceProbe {
 };
 
 // The font for `face`: the face itself, unstretched, when it is installed or
-// when nothing was laid out in it; else the installed family of
-// kSubstituteFamilies whose widths follow those of `texts` most closely, at
+// when nothing was laid out in it; else the first installed family of
+// kSubstituteFamilies whose widths follow those of `texts` within
+// kWidthTolerance, or failing that the one that follows them most closely, at
 // the stretch that keeps every text nearest its designed width (the largest
 // deviation, in per cent of the designed width, is the least). Without any of
 // those families the face is left to the platform's own font matcher.

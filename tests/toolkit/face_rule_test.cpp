@@ -80,6 +80,35 @@ TEST(FaceRule, TheFamilyWhoseWidthsFollowTheDesignedOnesIsTaken) {
     EXPECT_EQ(chooseFace(kFace, texts, fonts.probe()), (FaceChoice{"Liberation Sans", 125}));
 }
 
+TEST(FaceRule, TheFirstFamilyWithinTheToleranceEndsTheSearch) {
+    // DejaVu Sans keeps both texts within 5 % once stretched (their ratios are
+    // 1.00 and 0.95): it is taken, and the families after it, one of them a
+    // closer fit, are not measured. Without any that close, the closest is taken.
+    const std::vector<DesignedText> texts{{"title", -64, 400}, {"sentence", -21, 700}};
+    Fonts fonts;
+    fonts.add("DejaVu Sans", "title", 400);
+    fonts.add("DejaVu Sans", "sentence", 665);
+    fonts.add("Liberation Sans", "title", 400);
+    fonts.add("Liberation Sans", "sentence", 700);
+    std::set<std::string> measured;
+    FaceProbe probe = fonts.probe();
+    probe.width = [&](const DesignedText &text, const FaceChoice &font) {
+        measured.insert(font.family);
+        return fonts.width(text, font);
+    };
+    EXPECT_EQ(chooseFace(kFace, texts, probe).family, "DejaVu Sans");
+    EXPECT_EQ(measured, (std::set<std::string>{"DejaVu Sans"}));
+
+    Fonts wider;
+    wider.add("DejaVu Sans", "title", 400);
+    wider.add("DejaVu Sans", "sentence", 560); // 0.8: 11 % off either way at best
+    wider.add("Liberation Sans", "title", 400);
+    wider.add("Liberation Sans", "sentence", 616); // 0.88: 6.4 % off
+    wider.add("Noto Sans", "title", 400);
+    wider.add("Noto Sans", "sentence", 420);
+    EXPECT_EQ(chooseFace(kFace, texts, wider.probe()).family, "Liberation Sans");
+}
+
 TEST(FaceRule, TheStretchKeepsTheLargestDeviationLeast) {
     // Designed widths 0 %, 2 % and 30 % wider than the family draws them:
     // 113 % leaves each text at most 13.1 % off (the mean would take 111 %,
