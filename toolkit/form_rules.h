@@ -3,6 +3,7 @@
 // control's font and which of its controls can take the focus.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -32,11 +33,8 @@ int fieldHeight(const ExtentMeasure &measure);
 // had the focus is gone): the first in tab order that can take it.
 template <typename Control, typename CanFocus>
 Control *firstFocus(const std::vector<Control *> &tabOrder, CanFocus canFocus) {
-    for (Control *control : tabOrder) {
-        if (canFocus(control))
-            return control;
-    }
-    return nullptr;
+    const auto found = std::ranges::find_if(tabOrder, canFocus);
+    return found == tabOrder.end() ? nullptr : *found;
 }
 
 } // namespace rose

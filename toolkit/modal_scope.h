@@ -18,7 +18,7 @@ template <typename Form> Form *promptOwner(Form *activeForm, Form *mainForm) {
 // Backend provides:
 //   std::vector<Window> forms();             every form of the application
 //   bool exists(const Window &);             the window or control is still there
-//   bool enabled(const Window &);            set(Window, bool) enables or disables it
+//   bool enabled(const Window &);            setEnabled(Window, bool) enables or disables it
 //   Window activeWindow(), focusedControl(); activate(Window), focus(Window)
 // While the scope lives every form that was enabled is disabled; when it ends
 // they are enabled again, and the window that was active and the control that
