@@ -20,8 +20,7 @@ namespace {
 
 // The icon set, each size made only when asked for and not kept: the window
 // system copies what it takes. Its images are built in as the pixels the
-// window system takes, so nothing is decoded or converted on the way: unpacking
-// them costs far less than reading PNG.
+// window system takes, so nothing is decoded, converted or copied on the way.
 class BuiltInIcon : public QIconEngine {
 public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
@@ -46,8 +45,7 @@ public:
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override {
         const QSize wanted = size * scale;
         const int chosen = chosenSize(wanted);
-        auto *pixels = new QByteArray(
-            QResource(QStringLiteral(":/images/icon-%1.argb").arg(chosen)).uncompressedData());
+        auto *pixels = new QByteArray(iconPixels(chosen));
         if (pixels->size() != qsizetype(chosen) * chosen * 4) {
             delete pixels;
             return {};
@@ -83,6 +81,17 @@ public:
     QString key() const override { return QStringLiteral("rose-bed"); }
 
 private:
+    // Where the program holds them, when they are stored unpacked at an address
+    // an image can take; else a copy.
+    static QByteArray iconPixels(int size) {
+        const QResource resource(QStringLiteral(":/images/icon-%1.argb").arg(size));
+        if (resource.compressionAlgorithm() != QResource::NoCompression ||
+            reinterpret_cast<quintptr>(resource.data()) % alignof(quint32) != 0)
+            return resource.uncompressedData();
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                       qsizetype(resource.size()));
+    }
+
     // The smallest size that covers the request, else the largest.
     static int chosenSize(const QSize &wanted) {
         const int side = std::max(wanted.width(), wanted.height());
