@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Start-up of our program against the floor (the same window built by hand in
-# plain Qt), under Xvfb + openbox. The two run alternately, pair after pair, so
-# that a change in the machine's load falls on both; each pair gives a ratio
-# ours/floor, for the time to first paint and for the time to exit, and the
-# benchmark prints the median ratio with its spread, and each one's peak RSS.
+# Start-up of our program against the floor (the same window, its icon
+# included, built by hand in plain Qt), under Xvfb + openbox. The two run
+# alternately, pair after pair, so that a change in the machine's load falls on
+# both; each pair gives a ratio ours/floor, for the time to first paint and for
+# the time to exit, and the benchmark prints the median ratio with its spread,
+# and each one's peak RSS. Each round also runs the floor without its icon,
+# and the same figures are printed against it: what the icon costs is Qt's.
 # Usage: bench/startup.sh [BUILD_DIR] [PAIRS]   (default build-bench, 40 pairs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,16 +13,17 @@ build=${1:-build-bench}
 pairs=${2:-40}
 ours=$build/bench/startup/rose-bed-first-paint
 floor=$build/bench/startup/floor-window-first-paint
+bare=$build/bench/startup/floor-window-without-icon-first-paint
 export ROSE_BIN=$ours E2E_OUT=${E2E_OUT:-$build/bench/startup-run}
 # shellcheck source=tests/e2e/lib.sh
 source tests/e2e/lib.sh
 start_display
 
 echo "load: $(uptime)"
-python3 - "$ours" "$floor" "$pairs" <<'PY'
+python3 - "$ours" "$floor" "$bare" "$pairs" <<'PY'
 import os, statistics, sys, time
 
-ours, floor, pairs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+ours, floor, bare, pairs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 
 def run(path):
     """Start the program, and return (ms to first paint, ms to exit, peak RSS KiB)."""
@@ -38,30 +41,32 @@ def run(path):
     painted = int(lines[lines.index("first-paint") + 1])
     return (painted - start) / 1e6, (end - start) / 1e6, usage.ru_maxrss
 
-for _ in range(5):  # warm the caches of both
-    run(ours), run(floor)
+for _ in range(5):  # warm the caches of all three
+    run(ours), run(floor), run(bare)
 
-results = {ours: [], floor: []}
+programs = (ours, floor, bare)
+results = {path: [] for path in programs}
 for pair in range(pairs):
-    # Each goes first in every other pair.
-    order = (ours, floor) if pair % 2 == 0 else (floor, ours)
-    for path in order:
+    # Each goes first in turn.
+    for path in programs[pair % 3:] + programs[:pair % 3]:
         results[path].append(run(path))
 
 def quartiles(values):
     q = statistics.quantiles(values, n=4)
     return q[0], statistics.median(values), q[2]
 
-for index, what in ((0, "first paint"), (1, "exit")):
-    o = [r[index] for r in results[ours]]
-    f = [r[index] for r in results[floor]]
-    ratios = [a / b for a, b in zip(o, f)]
-    lo, mid, hi = quartiles(ratios)
-    print(f"{what}: ours median {statistics.median(o):.1f} ms, floor median "
-          f"{statistics.median(f):.1f} ms; ratio ours/floor median {mid:.3f} "
-          f"(quartiles {lo:.3f}-{hi:.3f}, range {min(ratios):.3f}-{max(ratios):.3f}, "
-          f"{pairs} pairs)")
-o = statistics.median(r[2] for r in results[ours])
-f = statistics.median(r[2] for r in results[floor])
-print(f"peak RSS (median): ours {o:.0f} KiB, floor {f:.0f} KiB, ours - floor {o - f:+.0f} KiB")
+for against, name in ((floor, "floor"), (bare, "floor without icon")):
+    print(f"against the {name}:")
+    for index, what in ((0, "first paint"), (1, "exit")):
+        o = [r[index] for r in results[ours]]
+        f = [r[index] for r in results[against]]
+        ratios = [a / b for a, b in zip(o, f)]
+        lo, mid, hi = quartiles(ratios)
+        print(f"  {what}: ours median {statistics.median(o):.1f} ms, {name} median "
+              f"{statistics.median(f):.1f} ms; ratio median {mid:.3f} "
+              f"(quartiles {lo:.3f}-{hi:.3f}, range {min(ratios):.3f}-{max(ratios):.3f}, "
+              f"{pairs} pairs)")
+    o = statistics.median(r[2] for r in results[ours])
+    f = statistics.median(r[2] for r in results[against])
+    print(f"  peak RSS (median): ours {o:.0f} KiB, {name} {f:.0f} KiB, ours - {name} {o - f:+.0f} KiB")
 PY

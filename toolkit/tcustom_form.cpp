@@ -118,6 +118,15 @@ void TCustomForm::applyLayout(const std::string &bytes) {
         control->SetName(entry.name);
         if (!entry.name.empty())
             components_[entry.name] = control;
+        // The font first: a label measures its caption in the font it has.
+        if (entry.font) {
+            if (label)
+                label->SetFont(fontFor(*entry.font));
+            else if (button)
+                button->SetFont(fontFor(*entry.font));
+            else
+                noSuchProperty("Font");
+        }
         if (entry.caption) {
             if (label)
                 label->SetCaption(*entry.caption);
@@ -130,14 +139,6 @@ void TCustomForm::applyLayout(const std::string &bytes) {
             if (!edit)
                 noSuchProperty("Text");
             edit->SetText(*entry.text);
-        }
-        if (entry.font) {
-            if (label)
-                label->SetFont(fontFor(*entry.font));
-            else if (button)
-                button->SetFont(fontFor(*entry.font));
-            else
-                noSuchProperty("Font");
         }
         if (entry.picture) {
             if (!image)

@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QImage>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QWidget>
 
 #include <csetjmp>
@@ -161,5 +164,17 @@ int main(int argc, char **argv) {
     button->setDefault(true);
 
     window.show();
+#ifndef WITHOUT_ICON
+    // The window's icon, made as the program makes it (from the pixels the
+    // window system takes, built in unpacked), and given once the window is
+    // made, so that it is handed over once.
+    QIcon icon;
+    for (const int size : {ROSE_ICON_SIZES}) {
+        const QResource pixels(QStringLiteral(":/images/icon-%1.argb").arg(size));
+        icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_ARGB32),
+                                          Qt::NoFormatConversion));
+    }
+    QApplication::setWindowIcon(icon);
+#endif
     return application.exec();
 }

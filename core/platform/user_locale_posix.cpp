@@ -5,6 +5,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <string>
 #include <string_view>
 
 namespace rose {
@@ -54,33 +55,50 @@ std::string localeNameFor(const char *categoryVariable) {
 
 // The category's data together with the character set it is written in
 // (LC_CTYPE of the same locale), so that a broken locale named for another
-// category changes nothing here.
-locale_t categoryLocale(int mask, const char *categoryVariable) {
-    return newlocale(mask | LC_CTYPE_MASK, localeNameFor(categoryVariable).c_str(), nullptr);
-}
+// category changes nothing here. Loaded when first read: a program asks for
+// the items of one category or the other, seldom both.
+class CategoryLocale {
+public:
+    CategoryLocale(int mask, const char *categoryVariable)
+        : mask_(mask), name_(localeNameFor(categoryVariable)) {}
+    ~CategoryLocale() {
+        if (handle_ != nullptr)
+            freelocale(handle_);
+    }
+    CategoryLocale(const CategoryLocale &) = delete;
+    CategoryLocale &operator=(const CategoryLocale &) = delete;
+
+    locale_t handle() {
+        if (!loaded_) {
+            loaded_ = true;
+            handle_ = newlocale(mask_ | LC_CTYPE_MASK, name_.c_str(), nullptr);
+        }
+        return handle_;
+    }
+
+private:
+    int mask_;
+    std::string name_;
+    bool loaded_ = false;
+    locale_t handle_ = nullptr;
+};
 
 } // namespace
 
 struct GlibcLocaleSource::Locale {
-    locale_t numeric = nullptr;
-    locale_t address = nullptr;
+    CategoryLocale numeric{LC_NUMERIC_MASK, "LC_NUMERIC"};
+#ifdef __GLIBC__
+    CategoryLocale address{LC_ADDRESS_MASK, "LC_ADDRESS"};
+#endif
 };
 
-GlibcLocaleSource::GlibcLocaleSource() : locale_(std::make_unique<Locale>()) {
-    locale_->numeric = categoryLocale(LC_NUMERIC_MASK, "LC_NUMERIC");
-#ifdef __GLIBC__
-    locale_->address = categoryLocale(LC_ADDRESS_MASK, "LC_ADDRESS");
-#endif
-}
+GlibcLocaleSource::GlibcLocaleSource() : locale_(std::make_unique<Locale>()) {}
 
-GlibcLocaleSource::~GlibcLocaleSource() {
-    for (const locale_t handle : {locale_->numeric, locale_->address})
-        if (handle != nullptr)
-            freelocale(handle);
-}
+GlibcLocaleSource::~GlibcLocaleSource() = default;
 
 std::optional<std::string> GlibcLocaleSource::item(int item) const {
-    const auto query = [](locale_t loc, nl_item what) -> std::optional<std::string> {
+    const auto query = [](CategoryLocale &category, nl_item what) -> std::optional<std::string> {
+        const locale_t loc = category.handle();
         if (loc == nullptr)
             return std::nullopt;
         return toUtf8(nl_langinfo_l(what, loc), nl_langinfo_l(CODESET, loc));

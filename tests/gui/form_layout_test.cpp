@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QResource>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -144,9 +145,12 @@ private slots:
     }
 
     void builtInResourcesAreTheFilesWhole() {
-        // Stored as they are (the photograph) and packed (the layout record).
-        for (const auto &[folder, name] :
-             {std::pair<std::string, std::string>{"images", "roses.jpg"}, {"forms", "TFORM1"}}) {
+        // Stored as they are, and packed.
+        QVERIFY(QResource(QStringLiteral(":/packed/TFORM1")).compressionAlgorithm() !=
+                QResource::NoCompression);
+        for (const auto &[folder, name] : {std::pair<std::string, std::string>{"images", "roses.jpg"},
+                                           {"forms", "TFORM1"},
+                                           {"packed", "TFORM1"}}) {
             QFile file(QString::fromStdString(":/" + folder + "/" + name));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const std::optional<std::string> read = builtInResource(folder, name);

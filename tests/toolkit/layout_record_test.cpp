@@ -250,8 +250,8 @@ TEST_F(FormFromRecord, AppliesTheRecordInOrderAndBindsHandlersByName) {
                             "form Window", "caption Okno", "color 0", "place 5,6 70x80",
                             "edit Field", "  text 10", "  bounds 1,2 3x4", "button Go",
                             "  caption Spusť", "  onclick", "  bounds 0,0 0x0", "image Photo",
-                            "  picture 4 bytes", "  bounds 0,0 0x0", "label Text", "  caption ahoj",
-                            "  font Face", "  bounds 0,0 0x0", "tab order #1 #0"}));
+                            "  picture 4 bytes", "  bounds 0,0 0x0", "label Text", "  font Face",
+                            "  caption ahoj", "  bounds 0,0 0x0", "tab order #1 #0"}));
     EXPECT_EQ(form.FindComponent("Go"), static_cast<IButton *>(form.controls[1].get()));
     EXPECT_EQ(form.FindComponent("Nothing"), nullptr);
     form.log.clear();

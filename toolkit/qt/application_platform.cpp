@@ -1,6 +1,7 @@
 #include "toolkit/application_platform.h"
 
 #include "toolkit/qt/foreign_close.h"
+#include "toolkit/qt/resource_bytes.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -8,7 +9,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
@@ -81,15 +81,14 @@ public:
     QString key() const override { return QStringLiteral("rose-bed"); }
 
 private:
-    // Where the program holds them, when they are stored unpacked at an address
-    // an image can take; else a copy.
+    // Where the program holds them, unless they are packed or at an address
+    // an image can't take.
     static QByteArray iconPixels(int size) {
-        const QResource resource(QStringLiteral(":/images/icon-%1.argb").arg(size));
-        if (resource.compressionAlgorithm() != QResource::NoCompression ||
-            reinterpret_cast<quintptr>(resource.data()) % alignof(quint32) != 0)
-            return resource.uncompressedData();
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                       qsizetype(resource.size()));
+        QByteArray pixels = resourceBytes(QStringLiteral(":/images/icon-%1.argb").arg(size))
+                                .value_or(QByteArray());
+        if (reinterpret_cast<quintptr>(pixels.constData()) % alignof(quint32) != 0)
+            pixels.detach();
+        return pixels;
     }
 
     // The smallest size that covers the request, else the largest.

@@ -1,17 +1,29 @@
 #include "toolkit/resources.h"
 
+#include "toolkit/qt/resource_bytes.h"
+
 #include <QResource>
 
 namespace rose {
 
-std::optional<std::string> builtInResource(const std::string &folder, const std::string &name) {
-    // Read in place, where the program holds it: one copy, into the answer.
-    const QResource resource(QStringLiteral(":/%1/%2").arg(QString::fromStdString(folder),
-                                                           QString::fromStdString(name)));
+std::optional<QByteArray> resourceBytes(const QString &path) {
+    const QResource resource(path);
     // A folder has no data of its own.
     if (!resource.isValid() || resource.data() == nullptr)
         return std::nullopt;
-    return resource.uncompressedData().toStdString();
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+}
+
+std::optional<std::string> builtInResource(const std::string &folder, const std::string &name) {
+    // One copy, into the answer.
+    const std::optional<QByteArray> bytes = resourceBytes(QStringLiteral(":/%1/%2").arg(
+        QString::fromStdString(folder), QString::fromStdString(name)));
+    if (!bytes)
+        return std::nullopt;
+    return bytes->toStdString();
 }
 
 } // namespace rose

@@ -61,7 +61,11 @@ void TLabel::SetFont(const FontRequest &request) {
 }
 
 void TLabel::autoSize() {
+    // Measured again only when the caption or the font has changed since.
+    if (measured_ && measured_->caption == caption_ && measured_->font == font())
+        return;
     setFixedSize(measuredSize());
+    measured_ = Measured{caption_, font()};
 }
 
 void TLabel::paintEvent(QPaintEvent *) {

@@ -3,8 +3,11 @@
 
 #include "toolkit/component_interfaces.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 namespace rose {
 
@@ -32,6 +35,11 @@ protected:
 private:
     void autoSize();
     QString caption_;
+    struct Measured {
+        QString caption;
+        QFont font;
+    };
+    std::optional<Measured> measured_;
 };
 
 } // namespace rose
