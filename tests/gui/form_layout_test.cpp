@@ -74,6 +74,16 @@ private slots:
         }
     }
 
+    void labelIsMeasuredAgainInANewFont() {
+        TLabel *label = form_->Label3;
+        const QSize before = label->size();
+        QFont larger = label->font();
+        larger.setPixelSize(42);
+        label->setFont(larger);
+        QVERIFY(label->width() > before.width());
+        QCOMPARE(label->size(), label->measuredSize());
+    }
+
     void resultLabelGrowsAndShrinksFromItsCorner() {
         TLabel *label = form_->Label4;
         label->setCaption(QStringLiteral("Strana záhonu ma dĺžku123456789012345m."));
