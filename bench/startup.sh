@@ -27,6 +27,7 @@ ours, floor, bare, pairs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4
 
 def run(path):
     """Start the program, and return (ms to first paint, ms to exit, peak RSS KiB)."""
+    time.sleep(0.1)  # on a display that has settled from the last run
     read_end, write_end = os.pipe()
     start = time.monotonic_ns()
     pid = os.posix_spawn(path, [path], os.environ,
