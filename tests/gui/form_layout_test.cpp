@@ -158,9 +158,10 @@ private slots:
         // Stored as they are, and packed.
         QVERIFY(QResource(QStringLiteral(":/packed/TFORM1")).compressionAlgorithm() !=
                 QResource::NoCompression);
-        for (const auto &[folder, name] : {std::pair<std::string, std::string>{"images", "roses.jpg"},
-                                           {"forms", "TFORM1"},
-                                           {"packed", "TFORM1"}}) {
+        for (const auto &[folder, name] :
+             {std::pair<std::string, std::string>{"images", "roses.jpg"},
+              {"forms", "TFORM1"},
+              {"packed", "TFORM1"}}) {
             QFile file(QString::fromStdString(":/" + folder + "/" + name));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const std::optional<std::string> read = builtInResource(folder, name);

@@ -84,8 +84,8 @@ private:
     // Where the program holds them, unless they are packed or at an address
     // an image can't take.
     static QByteArray iconPixels(int size) {
-        QByteArray pixels = resourceBytes(QStringLiteral(":/images/icon-%1.argb").arg(size))
-                                .value_or(QByteArray());
+        QByteArray pixels =
+            resourceBytes(QStringLiteral(":/images/icon-%1.argb").arg(size)).value_or(QByteArray());
         if (reinterpret_cast<quintptr>(pixels.constData()) % alignof(quint32) != 0)
             pixels.detach();
         return pixels;
