@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Start-up of our program against the floor (the same window, its icon
-# included, built by hand in plain Qt), under Xvfb + openbox. The two run
-# alternately, pair after pair, so that a change in the machine's load falls on
-# both; each pair gives a ratio ours/floor, for the time to first paint and for
-# the time to exit, and the benchmark prints the median ratio with its spread,
-# and each one's peak RSS. Each round also runs the floor without its icon,
-# and the same figures are printed against it: what the icon costs is Qt's.
-# Usage: bench/startup.sh [BUILD_DIR] [PAIRS]   (default build-bench, 40 pairs)
+# included, built by hand in plain Qt), under Xvfb + openbox. Each round runs
+# ours, the floor and the floor without its icon, in turn, so that a change in
+# the machine's load falls on all three; each round gives a ratio ours/floor,
+# for the time to first paint and for the time to exit, and the benchmark
+# prints the median ratio with its spread, and each one's peak RSS. The same
+# figures are printed against the floor without its icon: what the icon costs
+# is Qt's.
+# Usage: bench/startup.sh [BUILD_DIR] [ROUNDS]   (default build-bench, 40 rounds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
