@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/component_interfaces.h"
+#include "toolkit/font_service.h"
 
 #include <QFont>
 #include <QSize>
@@ -22,11 +23,5 @@ inline constexpr int kLabelTextFlags =
 
 // The size of `text` in `font` as a label lays it out.
 QSize measureText(const QFont &font, const QString &text);
-
-// Whether the platform has `family` installed under exactly that name.
-bool faceInstalled(const std::string &family);
-
-// The width in pixels of `text` in `font`, measured as a label measures its caption.
-int textWidth(const std::string &text, const FontRequest &font);
 
 } // namespace rose
