@@ -8,12 +8,10 @@
 #include "toolkit/application_platform.h"
 #include "toolkit/field_policy.h"
 #include "toolkit/host.h"
+#include "toolkit/win32/com_and_controls.h"
 #include "ui/tform1.h"
 
-#include <objbase.h>
 #include <windows.h>
-
-#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -94,14 +92,9 @@ int main(int argc, char **argv) {
         lengths.push_back(std::strtol(argv[i], nullptr, 10));
     if (lengths.empty())
         lengths = {8192, 16384, 32767, 65536, 131072, 1048576};
-    // COM for the imaging component, and the common controls of the manifest,
-    // as the program has them.
-    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+    const ComAndControls services;
+    if (!services.comStarted())
         return 1;
-    INITCOMMONCONTROLSEX controls{};
-    controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
-    InitCommonControlsEx(&controls);
     BenchHost host;
     setFormHost(&host);
     TForm1 form;

@@ -1,22 +1,13 @@
-// The test program's start: COM for the imaging component and the common
-// controls of the manifest (version 6, with the task dialog), as the program
+// The test program's start: COM and the common controls as the program
 // itself has them.
+#include "toolkit/win32/com_and_controls.h"
+
 #include <gtest/gtest.h>
-
-#include <objbase.h>
-#include <windows.h>
-
-#include <commctrl.h>
 
 int main(int argc, char **argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+    const rose::ComAndControls services;
+    if (!services.comStarted())
         return 1;
-    INITCOMMONCONTROLSEX controls{};
-    controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
-    InitCommonControlsEx(&controls);
-    const int result = RUN_ALL_TESTS();
-    CoUninitialize();
-    return result;
+    return RUN_ALL_TESTS();
 }
