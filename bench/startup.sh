@@ -23,12 +23,14 @@ start_display
 echo "load: $(uptime)"
 python3 - "$ours" "$floor" "$bare" "$pairs" <<'PY'
 import os, statistics, sys, time
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, "bench")
+from startup_pairs import ratio_line, rounds
 
 ours, floor, bare, pairs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 
 def run(path):
     """Start the program, and return (ms to first paint, ms to exit, peak RSS KiB)."""
-    time.sleep(0.1)  # on a display that has settled from the last run
     read_end, write_end = os.pipe()
     start = time.monotonic_ns()
     pid = os.posix_spawn(path, [path], os.environ,
@@ -43,31 +45,12 @@ def run(path):
     painted = int(lines[lines.index("first-paint") + 1])
     return (painted - start) / 1e6, (end - start) / 1e6, usage.ru_maxrss
 
-for _ in range(5):  # warm the caches of all three
-    run(ours), run(floor), run(bare)
-
-programs = (ours, floor, bare)
-results = {path: [] for path in programs}
-for pair in range(pairs):
-    # Each goes first in turn.
-    for path in programs[pair % 3:] + programs[:pair % 3]:
-        results[path].append(run(path))
-
-def quartiles(values):
-    q = statistics.quantiles(values, n=4)
-    return q[0], statistics.median(values), q[2]
-
+results = rounds((ours, floor, bare), pairs, run, warm=5)
 for against, name in ((floor, "floor"), (bare, "floor without icon")):
     print(f"against the {name}:")
     for index, what in ((0, "first paint"), (1, "exit")):
-        o = [r[index] for r in results[ours]]
-        f = [r[index] for r in results[against]]
-        ratios = [a / b for a, b in zip(o, f)]
-        lo, mid, hi = quartiles(ratios)
-        print(f"  {what}: ours median {statistics.median(o):.1f} ms, {name} median "
-              f"{statistics.median(f):.1f} ms; ratio median {mid:.3f} "
-              f"(quartiles {lo:.3f}-{hi:.3f}, range {min(ratios):.3f}-{max(ratios):.3f}, "
-              f"{pairs} pairs)")
+        print("  " + ratio_line(what, [r[index] for r in results[ours]], name,
+                                [r[index] for r in results[against]]))
     o = statistics.median(r[2] for r in results[ours])
     f = statistics.median(r[2] for r in results[against])
     print(f"  peak RSS (median): ours {o:.0f} KiB, {name} {f:.0f} KiB, ours - {name} {o - f:+.0f} KiB")

@@ -22,13 +22,15 @@ export ROSE_WINE_DISPLAY=$DISPLAY
 
 echo "load: $(uptime)"
 python3 - "$ours" "$floor" "$pairs" <<'PY'
-import statistics, subprocess, sys, time
+import subprocess, sys, time
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, "bench")
+from startup_pairs import ratio_line, rounds
 
 ours, floor, pairs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 
 def run(path):
     """Run the program under wine: (ms to first paint, ms of the whole run)."""
-    time.sleep(0.1)  # on a display that has settled from the last run
     start = time.monotonic_ns()
     done = subprocess.run(["tools/wine-run.sh", path], capture_output=True, text=True)
     end = time.monotonic_ns()
@@ -37,21 +39,9 @@ def run(path):
         sys.exit(f"{path} failed ({done.returncode}): {done.stdout} {done.stderr}")
     return float(words[words.index("first-paint-ms") + 1]), (end - start) / 1e6
 
-for _ in range(3):  # start wine's server and warm the caches of both
-    run(ours), run(floor)
-
-results = {ours: [], floor: []}
-for pair in range(pairs):
-    for path in (ours, floor) if pair % 2 == 0 else (floor, ours):
-        results[path].append(run(path))
-
+# The warm rounds also start wine's server.
+results = rounds((ours, floor), pairs, run, warm=3)
 for index, what in ((0, "first paint (from the process's creation)"), (1, "whole run")):
-    o = [r[index] for r in results[ours]]
-    f = [r[index] for r in results[floor]]
-    ratios = [a / b for a, b in zip(o, f)]
-    q = statistics.quantiles(ratios, n=4)
-    print(f"{what}: ours median {statistics.median(o):.1f} ms, floor median "
-          f"{statistics.median(f):.1f} ms; ratio ours/floor median {statistics.median(ratios):.3f} "
-          f"(quartiles {q[0]:.3f}-{q[2]:.3f}, range {min(ratios):.3f}-{max(ratios):.3f}, "
-          f"{pairs} pairs)")
+    print(ratio_line(what, [r[index] for r in results[ours]], "floor",
+                     [r[index] for r in results[floor]]))
 PY
