@@ -4,35 +4,15 @@
 #include "toolkit/field_policy.h"
 #include "toolkit/form_rules.h"
 #include "toolkit/win32/application_window.h"
+#include "toolkit/win32/named_accessible.h"
 #include "toolkit/win32/tform.h"
-
-#include <oleacc.h>
 
 #include <vector>
 
 namespace rose {
-namespace {
-
-// The accessibility property service and the name property (oleacc.h), kept
-// here so that the program imports nothing from oleacc.dll.
-constexpr CLSID kAccPropServices = {
-    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
-constexpr IID kIAccPropServices = {
-    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
-constexpr MSAAPROPID kAccessibleName = {
-    0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
-
-} // namespace
 
 void TEdit::SetAccessibleName(const std::string &name) {
-    accessibleName_ = name;
-    IAccPropServices *services = nullptr;
-    if (FAILED(CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER, kIAccPropServices,
-                                reinterpret_cast<void **>(&services))))
-        return;
-    services->SetHwndPropStr(Handle(), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                             kAccessibleName, platform::utf8ToUtf16(name).c_str());
-    services->Release();
+    accessibleName_ = platform::utf8ToUtf16(name);
 }
 
 TEdit::TEdit(TForm &form) : form_(form) {
@@ -135,6 +115,10 @@ LRESULT TEdit::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PASTE:
         paste();
         return 0;
+    case WM_GETOBJECT:
+        if (const auto answer = answerNamedAccessible(Handle(), wParam, lParam, accessibleName_))
+            return *answer;
+        break;
     case WM_KEYDOWN:
         if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
             SelectAll();

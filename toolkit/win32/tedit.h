@@ -23,8 +23,8 @@ public:
     void SetBounds(const Bounds &bounds) override;
     std::string Text() const override;
     void SetText(const std::string &text) override;
-    // Given to screen readers as the control's name, through the system's
-    // accessibility property service.
+    // Given to screen readers as the control's name: the field answers
+    // WM_GETOBJECT with its standard accessible object, so named.
     void SetAccessibleName(const std::string &name) override;
     void SelectAll();
 
@@ -36,7 +36,7 @@ private:
     void paste();
     TForm &form_;
     std::string name_;
-    std::string accessibleName_;
+    std::wstring accessibleName_;
     bool enteringByClick_ = false;
     bool selectOnRelease_ = false;
 };
