@@ -497,15 +497,6 @@ private slots:
                                    "during showing the first exception\n  Stack trace:\n"),
                  text.constData());
     }
-    void childSecondError() {
-        if (!qEnvironmentVariableIsSet("ROSE_CHILD"))
-            QSKIP("run by secondErrorWhileTheDialogIsOpenEndsWithZero");
-        watch([](QMessageBox *) { guarded([] { throw EConvertError("second"); }); });
-        form_->Edit1->setText(QStringLiteral("first"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QFAIL("the process should have ended");
-    }
-
     void errorAfterTerminateIsLoggedAndPrintedNotShown() {
         const QString log = logDir_.filePath(QStringLiteral("late.log"));
         QProcess *child = runChild("childErrorAfterTerminate", log);
@@ -517,21 +508,8 @@ private slots:
         QVERIFY(
             file.readAll().contains("TApplication.HandleException late error\n  Stack trace:\n"));
     }
-    void childErrorAfterTerminate() {
-        if (!qEnvironmentVariableIsSet("ROSE_CHILD"))
-            QSKIP("run by errorAfterTerminateIsLoggedAndPrintedNotShown");
-        bool dialog = false;
-        watch([&](QMessageBox *box) {
-            dialog = true;
-            clickRole(box, QMessageBox::AcceptRole);
-        });
-        Application->Terminate();
-        guarded([] { throw EConvertError("late error"); });
-        QTest::qWait(50);
-        QVERIFY(!dialog);
-    }
 
-private:
+protected:
     using Watcher = std::function<void(QMessageBox *)>;
 
     // Calls `onDialog` with the first modal message box that comes up.
@@ -587,5 +565,41 @@ private:
     std::unique_ptr<DialogWatch> watcher_;
 };
 
-QTEST_MAIN(ErrorReportTest)
+// What runChild runs in a process of its own: each ends the process.
+class ErrorReportChild : public ErrorReportTest {
+    Q_OBJECT
+
+private slots:
+    void childSecondError() {
+        watch([](QMessageBox *) { guarded([] { throw EConvertError("second"); }); });
+        form_->Edit1->setText(QStringLiteral("first"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QFAIL("the process should have ended");
+    }
+
+    void childErrorAfterTerminate() {
+        bool dialog = false;
+        watch([&](QMessageBox *box) {
+            dialog = true;
+            clickRole(box, QMessageBox::AcceptRole);
+        });
+        Application->Terminate();
+        guarded([] { throw EConvertError("late error"); });
+        QTest::qWait(50);
+        QVERIFY(!dialog);
+    }
+};
+
+// The child's functions are no test of the parent's run: the program runs them
+// only as a child, one at a time.
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (qEnvironmentVariableIsSet("ROSE_CHILD")) {
+        ErrorReportChild child;
+        return QTest::qExec(&child, argc, argv);
+    }
+    ErrorReportTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "error_report_test.moc"

@@ -3,9 +3,9 @@
 #include "app/tapplication.h"
 #include "ui/tform1.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -16,12 +16,17 @@ class WindowDirectionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void slovakIsLeftToRight() { QCOMPARE(directionIn(QStringLiteral("sk_SK")), Qt::LeftToRight); }
-    void arabicIsRightToLeft() { QCOMPARE(directionIn(QStringLiteral("ar_SA")), Qt::RightToLeft); }
+    void slovakIsLeftToRight() {
+        QVERIFY2(useLocale(QStringLiteral("sk_SK")), qPrintable(missing_));
+        QCOMPARE(newApplicationsDirection(), Qt::LeftToRight);
+    }
+    void arabicIsRightToLeft() {
+        QVERIFY2(useLocale(QStringLiteral("ar_SA")), qPrintable(missing_));
+        QCOMPARE(newApplicationsDirection(), Qt::RightToLeft);
+    }
 
     void rightToLeftWindowKeepsItsLayout() {
-        if (!useLocale(QStringLiteral("ar_SA")))
-            QSKIP("no Arabic locale could be made");
+        QVERIFY2(useLocale(QStringLiteral("ar_SA")), qPrintable(missing_));
         TApplication application;
         restoreLocale();
         application.Initialize();
@@ -58,18 +63,19 @@ private slots:
     }
 
 private:
-    // Makes locale `name` with localedef into a private folder and selects it.
+    // Selects locale `name`, compiled for the tests by tests/make-locales.sh
+    // into the folder ROSE_TEST_LOCALES names; else says what is missing.
     bool useLocale(const QString &name) {
-        if (!locales_.isValid())
+        const QString folder = qEnvironmentVariable("ROSE_TEST_LOCALES");
+        const QString locale = name + QStringLiteral(".UTF-8");
+        if (folder.isEmpty() || !QFile::exists(QDir(folder).filePath(locale + "/LC_ADDRESS"))) {
+            missing_ = QStringLiteral("the locale %1 is missing from ROSE_TEST_LOCALES (\"%2\"): "
+                                      "tests/make-locales.sh makes it with localedef")
+                           .arg(locale, folder);
             return false;
-        const QString path = locales_.filePath(name + QStringLiteral(".UTF-8"));
-        if (QProcess::execute(QStringLiteral("localedef"),
-                              {QStringLiteral("-i"), name, QStringLiteral("-f"),
-                               QStringLiteral("UTF-8"), path}) != 0 &&
-            !QFile::exists(path))
-            return false;
-        qputenv("LOCPATH", locales_.path().toLocal8Bit());
-        qputenv("LC_ALL", (name + QStringLiteral(".UTF-8")).toLocal8Bit());
+        }
+        qputenv("LOCPATH", QFile::encodeName(folder));
+        qputenv("LC_ALL", locale.toLocal8Bit());
         return true;
     }
     static void restoreLocale() {
@@ -77,10 +83,8 @@ private:
         qunsetenv("LOCPATH");
     }
 
-    // The direction a new application object takes in locale `name`.
-    Qt::LayoutDirection directionIn(const QString &name) {
-        if (!useLocale(name))
-            return Qt::LayoutDirectionAuto;
+    // The direction a new application object takes in the locale selected.
+    static Qt::LayoutDirection newApplicationsDirection() {
         const Qt::LayoutDirection direction = TApplication().BiDiMode == TextDirection::RightToLeft
                                                   ? Qt::RightToLeft
                                                   : Qt::LeftToRight;
@@ -88,7 +92,7 @@ private:
         return direction;
     }
 
-    QTemporaryDir locales_;
+    QString missing_;
 };
 
 QTEST_MAIN(WindowDirectionTest)

@@ -2,12 +2,12 @@
 // itself has them.
 #include "toolkit/win32/com_and_controls.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/gtest_skips.h"
 
 int main(int argc, char **argv) {
     testing::InitGoogleTest(&argc, argv);
     const rose::ComAndControls services;
     if (!services.comStarted())
         return 1;
-    return RUN_ALL_TESTS();
+    return rose::test::runAllTestsCountingSkips();
 }
