@@ -4,12 +4,12 @@
 set -euo pipefail
 
 build=(cmake ninja-build ccache g++ pkg-config nlohmann-json3-dev qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core)
-tests=(googletest libbenchmark-dev shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi)
+tests=(mold googletest libbenchmark-dev shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi)
 bench=(libbenchmark-dev valgrind hyperfine strace)
 # The Windows build and its tests, run by wine; its windows go to an X server of
 # the tests' own; the program end to end there, the error dialog's text read back by OCR;
 # the MSI built by wixl, its tables read by msiinfo.
-windows=(cmake ninja-build ccache nlohmann-json3-dev fonts-liberation g++-mingw-w64-x86-64-posix googletest wine wine64 wixl msitools locales xvfb openbox x11-utils
+windows=(cmake ninja-build ccache lld nlohmann-json3-dev fonts-liberation g++-mingw-w64-x86-64-posix googletest wine wine64 wixl msitools locales xvfb openbox x11-utils
     xdotool imagemagick tesseract-ocr tesseract-ocr-eng python3)
 
 case "${1:-run}" in
