@@ -15,5 +15,7 @@ while IFS= read -r -d '' file; do
 done < <(git ls-files -z)
 [ ${#scripts[@]} -gt 0 ] || { echo "no shell scripts found" >&2; exit 1; }
 
-shellcheck --external-sources --source-path=SCRIPTDIR "${scripts[@]}"
+# A few scripts per shellcheck, on every core: any finding fails the check.
+printf '%s\0' "${scripts[@]}" |
+    xargs -0 -n 4 -P "$(nproc)" shellcheck --external-sources --source-path=SCRIPTDIR
 echo "shellcheck: ${#scripts[@]} scripts clean"
