@@ -81,6 +81,8 @@ public:
     virtual void SetCaption(const std::string &caption) = 0;
     virtual void SetFont(const FontRequest &font) = 0;
     virtual void SetOnClick(TNotifyEvent handler) = 0;
+    // Activates the button as a click does: its OnClick runs once.
+    virtual void Click() = 0;
 };
 
 class IImage : public virtual IControl {

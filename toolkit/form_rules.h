@@ -4,7 +4,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +37,24 @@ template <typename Control, typename CanFocus>
 Control *firstFocus(const std::vector<Control *> &tabOrder, CanFocus canFocus) {
     const auto found = std::ranges::find_if(tabOrder, canFocus);
     return found == tabOrder.end() ? nullptr : *found;
+}
+
+// The control a move forward or backward from `from` lands on: the next one
+// in tab order that can take the focus, wrapping at both ends; the first (or
+// last) when `from` is none of them.
+template <typename Control, typename CanFocus>
+Control *nextFocus(const std::vector<Control *> &tabOrder, const Control *from, bool forward,
+                   CanFocus canFocus) {
+    std::vector<Control *> candidates;
+    std::ranges::copy_if(tabOrder, std::back_inserter(candidates), canFocus);
+    if (candidates.empty())
+        return nullptr;
+    const auto at = std::ranges::find(candidates, from);
+    if (at == candidates.end())
+        return forward ? candidates.front() : candidates.back();
+    const auto index = static_cast<std::size_t>(at - candidates.begin());
+    const std::size_t count = candidates.size();
+    return candidates[forward ? (index + 1) % count : (index + count - 1) % count];
 }
 
 } // namespace rose

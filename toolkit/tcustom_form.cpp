@@ -178,9 +178,40 @@ void TCustomForm::windowShown() {
 }
 
 void TCustomForm::focusFirstControl() {
-    if (IControl *control =
-            firstFocus(tabOrder_, [this](IControl *candidate) { return CanTakeFocus(candidate); }))
-        GiveFocus(control);
+    if (IControl *control = firstFocus(
+            tabOrder_, [this](IControl *candidate) { return CanTakeFocus(candidate, true); }))
+        GiveFocus(control, FocusCause::Program);
+}
+
+void TCustomForm::moveFocus(IControl *from, bool forward, bool tabStopsOnly) {
+    if (IControl *control = nextFocus(tabOrder_, from, forward, [&](IControl *candidate) {
+            return CanTakeFocus(candidate, tabStopsOnly);
+        }))
+        GiveFocus(control, FocusCause::Keyboard);
+}
+
+KeyAction TCustomForm::handleKey(IControl *focused, KeyStroke stroke) {
+    auto *button = dynamic_cast<IButton *>(focused);
+    stroke.focused = button                           ? FocusedKind::Button
+                     : dynamic_cast<IEdit *>(focused) ? FocusedKind::Field
+                                                      : FocusedKind::Other;
+    const KeyAction action = keyAction(stroke);
+    switch (action) {
+    case KeyAction::NextTabStop:
+    case KeyAction::PreviousTabStop:
+        moveFocus(focused, action == KeyAction::NextTabStop, true);
+        return KeyAction::Ignore;
+    case KeyAction::NextControl:
+    case KeyAction::PreviousControl:
+        moveFocus(focused, action == KeyAction::NextControl, false);
+        return KeyAction::Ignore;
+    case KeyAction::Click:
+        if (button)
+            button->Click();
+        return KeyAction::Ignore;
+    default:
+        return action;
+    }
 }
 
 std::string TCustomForm::pictureData(const PictureRecord &picture) const {

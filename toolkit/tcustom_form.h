@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolkit/component_interfaces.h"
+#include "toolkit/key_rule.h"
 
 #include <map>
 #include <optional>
@@ -49,6 +50,11 @@ public:
     void closeRequested();
     // Focuses the first control in tab order that can take the focus.
     void focusFirstControl();
+    // A key going to `focused`, one of the form's controls (or nullptr). The
+    // form moves the focus and activates the button itself and then answers
+    // KeyAction::Ignore; what is left to the control comes back: Native,
+    // CaretBackward, CaretForward or SelectAll.
+    KeyAction handleKey(IControl *focused, KeyStroke stroke);
 
 protected:
     void publish(const std::string &name, TNotifyEvent handler);
@@ -60,8 +66,11 @@ protected:
 
     // What the rules above ask of the backend's window.
     virtual void HideWindow() = 0;
-    virtual bool CanTakeFocus(IControl *control) const = 0;
-    virtual void GiveFocus(IControl *control) = 0;
+    // Whether `control` is enabled, visible and takes the focus at all (and,
+    // with `tabStopsOnly`, from Tab).
+    virtual bool CanTakeFocus(IControl *control, bool tabStopsOnly) const = 0;
+    // Moves the focus to `control`; a field selects its text by `cause`.
+    virtual void GiveFocus(IControl *control, FocusCause cause) = 0;
 
     // What applying a layout record asks of the backend's window.
     // The data built into the program: resource `name` of `folder` ("forms",
@@ -93,6 +102,7 @@ protected:
 private:
     void applyLayout(const std::string &record);
     std::string pictureData(const PictureRecord &picture) const;
+    void moveFocus(IControl *from, bool forward, bool tabStopsOnly);
 
     std::map<std::string, TNotifyEvent> published_;
     std::map<std::string, IControl *> components_;

@@ -156,6 +156,17 @@ private slots:
         QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("20"));
     }
 
+    void theProgramFocusingTheFieldSelectsItsText() {
+        // With the button disabled, the field is the first control that can take the focus.
+        form_->Edit1->setText(QStringLiteral("12.5"));
+        form_->Button1->setEnabled(false);
+        form_->Edit1->clearFocus();
+        form_->Edit1->deselect();
+        form_->focusFirstControl();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Edit1));
+        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("12.5"));
+    }
+
     void enterReleasedInTheFieldSelectsAll() {
         form_->Edit1->setText(QStringLiteral("abc"));
         QTest::keyClick(form_->Button1, Qt::Key_Tab);

@@ -147,6 +147,7 @@ public:
         void SetPicture(const std::string &jpeg) override {
             log_.push_back("  picture " + std::to_string(jpeg.size()) + " bytes");
         }
+        void Click() override {}
         TNotifyEvent onClick;
 
     private:
@@ -201,11 +202,11 @@ protected:
         log.push_back(line);
     }
     void HideWindow() override { log.push_back("hide"); }
-    bool CanTakeFocus(IControl *control) const override {
+    bool CanTakeFocus(IControl *control, bool) const override {
         const std::size_t at = indexOf(control);
         return at < focusable.size() && focusable[at];
     }
-    void GiveFocus(IControl *control) override {
+    void GiveFocus(IControl *control, FocusCause) override {
         log.push_back("focus #" + std::to_string(indexOf(control)));
     }
 

@@ -139,11 +139,41 @@ INSTANTIATE_TEST_SUITE_P(Table, Keys, testing::ValuesIn(kKeyRows),
                          [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(Keyboard, ArrowsInTheFieldMoveTheCaret) {
-    form->Edit1->SetText("123");
+    // Up and Down move it as Left and Right do; Shift extends the selection.
+    const struct {
+        WORD key;
+        bool shift;
+        std::pair<DWORD, DWORD> selection;
+    } cases[] = {
+        {VK_LEFT, false, {1, 1}}, {VK_RIGHT, false, {3, 3}}, {VK_UP, false, {1, 1}},
+        {VK_DOWN, false, {3, 3}}, {VK_UP, true, {1, 2}},     {VK_DOWN, true, {2, 3}},
+    };
+    form->Edit1->SetText("1234");
     focusField();
-    press(VK_HOME);
-    press(VK_RIGHT);
-    EXPECT_EQ(selection(), std::make_pair(DWORD{1}, DWORD{1}));
+    for (const auto &c : cases) {
+        press(VK_HOME);
+        press(VK_RIGHT);
+        press(VK_RIGHT);
+        if (c.shift)
+            press(c.key, {VK_SHIFT});
+        else
+            press(c.key);
+        EXPECT_EQ(selection(), c.selection) << c.key << (c.shift ? " with Shift" : "");
+        EXPECT_EQ(focus(), field());
+    }
+}
+
+TEST_F(Keyboard, TheProgramFocusingTheFieldSelectsItsText) {
+    // With the button disabled, the field is the first control that can take the focus.
+    form->Edit1->SetText("12,5");
+    EnableWindow(button(), FALSE);
+    SetFocus(nullptr);
+    pump(30);
+    ASSERT_EQ(selection(), std::make_pair(DWORD{0}, DWORD{0}));
+    form->focusFirstControl();
+    pump(30);
+    EXPECT_EQ(focus(), field());
+    EXPECT_EQ(selection(), std::make_pair(DWORD{0}, DWORD{4}));
 }
 
 TEST_F(Keyboard, EnterInTheFieldRunsNothingAndSelectsItsText) {

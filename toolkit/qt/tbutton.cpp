@@ -1,10 +1,9 @@
 #include "toolkit/qt/tbutton.h"
 
 #include "toolkit/guarded.h"
+#include "toolkit/key_rule.h"
 #include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/fonts.h"
-
-#include <QKeyEvent>
 
 namespace rose {
 
@@ -39,37 +38,13 @@ void TButton::activate() {
 }
 
 void TButton::focusInEvent(QFocusEvent *event) {
-    setDefault(true);
+    setDefault(showsDefaultEmphasis(FocusedKind::Button));
     QPushButton::focusInEvent(event);
 }
 
 void TButton::focusOutEvent(QFocusEvent *event) {
-    setDefault(false);
+    setDefault(showsDefaultEmphasis(FocusedKind::Other));
     QPushButton::focusOutEvent(event);
-}
-
-void TButton::keyPressEvent(QKeyEvent *event) {
-    constexpr auto kHeld = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!(event->modifiers() & kHeld))
-            click();
-        event->accept();
-        return;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
-        event->accept();
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        event->accept();
-        return;
-    default:
-        QPushButton::keyPressEvent(event);
-    }
 }
 
 } // namespace rose

@@ -1,5 +1,5 @@
-// Push button. While it has the focus it is the window's default button, so
-// Enter activates it; each activation calls its OnClick handler once.
+// Push button. The default-button emphasis follows the key rule
+// (toolkit/key_rule.h); each activation calls its OnClick handler once.
 #pragma once
 
 #include "toolkit/component_interfaces.h"
@@ -20,11 +20,11 @@ public:
     void SetCaption(const std::string &caption) override;
     void SetFont(const FontRequest &font) override;
     void SetOnClick(TNotifyEvent handler) override { onClick_ = std::move(handler); }
+    void Click() override { click(); }
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void activate();

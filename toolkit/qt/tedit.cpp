@@ -19,6 +19,26 @@
 #include <limits>
 
 namespace rose {
+namespace {
+
+FocusCause focusCause(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::MouseFocusReason:
+        return FocusCause::Click;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return FocusCause::Keyboard;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return FocusCause::Return;
+    default:
+        return FocusCause::Program;
+    }
+}
+
+} // namespace
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -84,16 +104,14 @@ void TEdit::changeEvent(QEvent *event) {
 void TEdit::focusInEvent(QFocusEvent *event) {
     QLineEdit::focusInEvent(event);
     guarded([&] {
-        switch (event->reason()) {
-        case Qt::MouseFocusReason:
-            // The caret is placed by the press; the whole text is selected on release.
+        switch (entrySelection(focusCause(event->reason()))) {
+        case EntrySelection::AllOnRelease:
             selectOnRelease_ = true;
             break;
-        case Qt::ActiveWindowFocusReason:
-        case Qt::PopupFocusReason:
-            break;
-        default:
+        case EntrySelection::All:
             selectAll();
+            break;
+        case EntrySelection::Keep:
             break;
         }
     });
@@ -200,24 +218,27 @@ void TEdit::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
-    // Up and Down move the caret as Left and Right do in a one-line field.
-    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        const bool mark = event->modifiers() & Qt::ShiftModifier;
-        if (event->key() == Qt::Key_Up)
-            cursorBackward(mark);
-        else
-            cursorForward(mark);
-        event->accept();
-        return;
-    }
     QLineEdit::keyPressEvent(event);
 }
 
-void TEdit::keyReleaseEvent(QKeyEvent *event) {
-    QLineEdit::keyReleaseEvent(event);
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat())
+bool TEdit::performKey(KeyAction action, const QKeyEvent &event) {
+    switch (action) {
+    case KeyAction::CaretBackward:
+    case KeyAction::CaretForward: {
+        const bool mark = event.modifiers() & Qt::ShiftModifier;
+        if (action == KeyAction::CaretBackward)
+            cursorBackward(mark);
+        else
+            cursorForward(mark);
+        return true;
+    }
+    case KeyAction::SelectAll:
         selectAll();
+        // A released key reaches the field as usual.
+        return event.type() == QEvent::KeyPress;
+    default:
+        return false;
+    }
 }
 
 } // namespace rose

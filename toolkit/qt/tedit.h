@@ -1,8 +1,10 @@
-// One-line text field whose whole text is selected when it is entered, and
-// whose selection shows only while it has the focus.
+// One-line text field. Its text is selected on entry by the selection rule
+// (toolkit/key_rule.h) and by the keys the form leaves to it; the selection
+// shows only while it has the focus.
 #pragma once
 
 #include "toolkit/component_interfaces.h"
+#include "toolkit/key_rule.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -22,12 +24,14 @@ public:
     std::string Text() const override;
     void SetText(const std::string &text) override;
     void SetAccessibleName(const std::string &name) override;
+    // Carries out what the form left to the field of `event`; true when the
+    // event must then go no further.
+    bool performKey(KeyAction action, const QKeyEvent &event);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

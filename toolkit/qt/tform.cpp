@@ -12,10 +12,58 @@
 #include "toolkit/tscreen.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace rose {
+namespace {
+
+KeyStroke keyStroke(const QKeyEvent &event) {
+    KeyStroke stroke;
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        stroke.key = KeyName::Tab;
+        break;
+    case Qt::Key_Left:
+        stroke.key = KeyName::Left;
+        break;
+    case Qt::Key_Right:
+        stroke.key = KeyName::Right;
+        break;
+    case Qt::Key_Up:
+        stroke.key = KeyName::Up;
+        break;
+    case Qt::Key_Down:
+        stroke.key = KeyName::Down;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        stroke.key = KeyName::Enter;
+        break;
+    case Qt::Key_Space:
+        stroke.key = KeyName::Space;
+        break;
+    case Qt::Key_Escape:
+        stroke.key = KeyName::Escape;
+        break;
+    case Qt::Key_A:
+        stroke.key = KeyName::A;
+        break;
+    default:
+        break;
+    }
+    // Backtab is Shift+Tab, whether or not the event says Shift.
+    stroke.shift = event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier);
+    stroke.control = event.modifiers() & Qt::ControlModifier;
+    stroke.alt = event.modifiers() & Qt::AltModifier;
+    stroke.phase = event.type() == QEvent::KeyRelease ? KeyPhase::Release : KeyPhase::Press;
+    stroke.repeat = event.isAutoRepeat();
+    return stroke;
+}
+
+} // namespace
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     installAccessibleInterfaces();
@@ -88,11 +136,15 @@ ILabel *TForm::NewLabel() {
 }
 
 IEdit *TForm::NewEdit() {
-    return new TEdit(this);
+    auto *edit = new TEdit(this);
+    edit->installEventFilter(this);
+    return edit;
 }
 
 IButton *TForm::NewButton() {
-    return new TButton(this);
+    auto *button = new TButton(this);
+    button->installEventFilter(this);
+    return button;
 }
 
 IImage *TForm::NewImage() {
@@ -135,15 +187,44 @@ void TForm::HideWindow() {
     hide();
 }
 
-bool TForm::CanTakeFocus(IControl *control) const {
+bool TForm::CanTakeFocus(IControl *control, bool tabStopsOnly) const {
     const auto *widget = dynamic_cast<const QWidget *>(control);
     return widget && widget->isEnabled() && widget->isVisibleTo(this) &&
-           (widget->focusPolicy() & Qt::TabFocus);
+           (widget->focusPolicy() & (tabStopsOnly ? Qt::TabFocus : Qt::StrongFocus));
 }
 
-void TForm::GiveFocus(IControl *control) {
-    if (auto *widget = dynamic_cast<QWidget *>(control))
+void TForm::GiveFocus(IControl *control, FocusCause cause) {
+    auto *widget = dynamic_cast<QWidget *>(control);
+    if (!widget)
+        return;
+    switch (cause) {
+    case FocusCause::Keyboard:
         widget->setFocus(Qt::TabFocusReason);
+        break;
+    case FocusCause::Click:
+        widget->setFocus(Qt::MouseFocusReason);
+        break;
+    case FocusCause::Return:
+        widget->setFocus(Qt::ActiveWindowFocusReason);
+        break;
+    case FocusCause::Program:
+        widget->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QWidget::eventFilter(watched, event);
+    const auto &key = *static_cast<QKeyEvent *>(event);
+    KeyStroke stroke = keyStroke(key);
+    auto *control = dynamic_cast<IControl *>(watched);
+    KeyAction action = KeyAction::Native;
+    guarded([&] { action = handleKey(control, stroke); });
+    if (action == KeyAction::Ignore)
+        return true;
+    auto *edit = dynamic_cast<TEdit *>(watched);
+    return edit && edit->performKey(action, key);
 }
 
 } // namespace rose

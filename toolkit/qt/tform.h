@@ -45,8 +45,11 @@ protected:
     IImage *NewImage() override;
     void SetTabOrder(const std::vector<IControl *> &controls) override;
     void HideWindow() override;
-    bool CanTakeFocus(IControl *control) const override;
-    void GiveFocus(IControl *control) override;
+    bool CanTakeFocus(IControl *control, bool tabStopsOnly) const override;
+    void GiveFocus(IControl *control, FocusCause cause) override;
+    // Every key pressed or released in a control of the form goes through
+    // the key rule (TCustomForm::handleKey) before the control sees it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -1,14 +1,13 @@
-// The keys a form handles itself before a message reaches its control: Tab
-// and Shift+Tab, the arrows where the control does not use them, and Enter on
-// a push button.
+// Every key pressed or released in one of our forms goes through the key
+// rule (toolkit/key_rule.h) before the message reaches its control.
 #pragma once
 
 #include <windows.h>
 
 namespace rose {
 
-// Handles `message` when it is such a key for one of our forms; true when it
-// did, and the message must then not be dispatched.
+// Handles `message` when it is a key for one of our forms; true when the
+// message must then not be dispatched.
 bool handleDialogKey(const MSG &message);
 
 } // namespace rose

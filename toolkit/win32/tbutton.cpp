@@ -42,11 +42,12 @@ void TButton::notified(WORD code) {
 LRESULT TButton::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SETFOCUS:
-        SendMessageW(Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    case WM_KILLFOCUS: {
+        const bool emphasis =
+            showsDefaultEmphasis(message == WM_SETFOCUS ? FocusedKind::Button : FocusedKind::Other);
+        SendMessageW(Handle(), BM_SETSTYLE, emphasis ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
         break;
-    case WM_KILLFOCUS:
-        SendMessageW(Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-        break;
+    }
     default:
         break;
     }

@@ -22,7 +22,7 @@ public:
     void SetOnClick(TNotifyEvent handler) override { onClick_ = std::move(handler); }
 
     // One activation: OnClick, guarded, with the button as sender.
-    void Click();
+    void Click() override;
     void notified(WORD code) override;
 
 protected:

@@ -80,6 +80,24 @@ void TEdit::SelectAll() {
     SendMessageW(Handle(), EM_SETSEL, 0, -1);
 }
 
+bool TEdit::performKey(KeyAction action, const MSG &message) {
+    switch (action) {
+    case KeyAction::CaretBackward:
+    case KeyAction::CaretForward:
+        // The native field moves its caret (and, with Shift, the selection's end) by Left and
+        // Right.
+        native(WM_KEYDOWN, action == KeyAction::CaretBackward ? VK_LEFT : VK_RIGHT, message.lParam);
+        return true;
+    case KeyAction::SelectAll:
+        SelectAll();
+        // A key that is down goes no further (Ctrl+A would type a control
+        // character); a released one reaches the field as usual.
+        return message.message == WM_KEYDOWN;
+    default:
+        return false;
+    }
+}
+
 LRESULT TEdit::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
@@ -88,7 +106,8 @@ LRESULT TEdit::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             enteringByClick_ = true;
             const LRESULT result = native(message, wParam, lParam);
             enteringByClick_ = false;
-            selectOnRelease_ = GetFocus() == Handle();
+            selectOnRelease_ = GetFocus() == Handle() &&
+                               entrySelection(FocusCause::Click) == EntrySelection::AllOnRelease;
             return result;
         }
         break;
@@ -102,10 +121,10 @@ LRESULT TEdit::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETFOCUS: {
         const LRESULT result = native(message, wParam, lParam);
-        // Entered from another control of the form by the keyboard; a focus
-        // given back after activation or a dialog keeps the selection.
-        const auto previous = reinterpret_cast<HWND>(wParam);
-        if (!enteringByClick_ && previous && GetParent(previous) == form_.Handle())
+        const FocusCause cause = enteringByClick_
+                                     ? FocusCause::Click
+                                     : form_.takeFocusCause(reinterpret_cast<HWND>(wParam));
+        if (entrySelection(cause) == EntrySelection::All)
             SelectAll();
         return result;
     }
@@ -118,23 +137,6 @@ LRESULT TEdit::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETOBJECT:
         if (const auto answer = answerNamedAccessible(Handle(), wParam, lParam, accessibleName_))
             return *answer;
-        break;
-    case WM_KEYDOWN:
-        if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
-            SelectAll();
-            return 0;
-        }
-        break;
-    case WM_CHAR:
-        if (wParam == 1) // Ctrl+A, handled as a key.
-            return 0;
-        break;
-    case WM_KEYUP:
-        if (wParam == VK_RETURN) {
-            const LRESULT result = native(message, wParam, lParam);
-            SelectAll();
-            return result;
-        }
         break;
     default:
         break;

@@ -1,7 +1,6 @@
-// The native one-line text field. Its whole text is selected when it is
-// entered from the keyboard, when the click that entered it is released, and
-// when Enter is released in it; Ctrl+A selects all. The selection shows only
-// while it has the focus (the native field's own way).
+// The native one-line text field. Its text is selected on entry by the
+// selection rule (toolkit/key_rule.h) and by the keys the form leaves to it.
+// The selection shows only while it has the focus (the native field's own way).
 #pragma once
 
 #include "toolkit/component_interfaces.h"
@@ -17,7 +16,7 @@ public:
 
     // The height follows the font (fieldHeight).
     int autoHeight() const;
-    bool WantsArrows() const override { return true; }
+    bool performKey(KeyAction action, const MSG &message) override;
 
     void SetName(const std::string &name) override { name_ = name; }
     void SetBounds(const Bounds &bounds) override;

@@ -13,6 +13,7 @@
 #include "toolkit/win32/tlabel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rose {
 namespace {
@@ -219,89 +220,54 @@ void TForm::SetTabOrder(const std::vector<IControl *> &controls) {
     }
 }
 
-TWinControl *TForm::FocusedControl() const {
-    const HWND focus = GetFocus();
+TWinControl *TForm::controlOf(HWND window) const {
     for (TWinControl *control : windowed_) {
-        if (control->Handle() == focus)
+        if (control->Handle() == window)
             return control;
     }
     return nullptr;
 }
 
-void TForm::SelectNext(bool forward, bool tabStopsOnly) {
-    std::vector<TWinControl *> candidates;
-    for (TWinControl *control : tabOrder_) {
-        const HWND window = control->Handle();
-        const bool tabStop = (GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) != 0;
-        if (focusable(window) && (tabStop || !tabStopsOnly))
-            candidates.push_back(control);
-    }
-    if (candidates.empty())
-        return;
-    const auto current = std::ranges::find(candidates, FocusedControl());
-    std::size_t next = 0;
-    if (current == candidates.end()) {
-        next = forward ? 0 : candidates.size() - 1;
-    } else {
-        const auto at = static_cast<std::size_t>(current - candidates.begin());
-        next = forward ? (at + 1) % candidates.size()
-                       : (at + candidates.size() - 1) % candidates.size();
-    }
-    SetFocus(candidates[next]->Handle());
+bool TForm::keyMessage(const MSG &message, const KeyStroke &stroke) {
+    TWinControl *control = controlOf(message.hwnd);
+    const KeyAction action = handleKey(dynamic_cast<IControl *>(control), stroke);
+    if (action == KeyAction::Ignore)
+        return true;
+    return control && control->performKey(action, message);
 }
 
-bool TForm::DialogKey(HWND target, WPARAM key) {
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    const bool alt = GetKeyState(VK_MENU) < 0;
-    TWinControl *focused = nullptr;
-    for (TWinControl *candidate : windowed_) {
-        if (candidate->Handle() == target)
-            focused = candidate;
-    }
-    switch (key) {
-    case VK_TAB:
-        if (control || alt)
-            return false;
-        SelectNext(!shift, true);
-        return true;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-        if (focused && focused->WantsArrows())
-            return false;
-        SelectNext(key == VK_RIGHT || key == VK_DOWN, false);
-        return true;
-    case VK_RETURN:
-        if (auto *button = dynamic_cast<TButton *>(focused); button && !shift && !control && !alt) {
-            button->Click();
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
+FocusCause TForm::takeFocusCause(HWND previous) {
+    if (const std::optional<FocusCause> cause = std::exchange(focusCause_, std::nullopt))
+        return *cause;
+    // A move the form did not make: from another control of the form it is
+    // the keyboard's (the system's own navigation), from elsewhere a return.
+    return previous && GetParent(previous) == handle_ ? FocusCause::Keyboard : FocusCause::Return;
 }
 
 void TForm::HideWindow() {
     ShowWindow(handle_, SW_HIDE);
 }
 
-bool TForm::CanTakeFocus(IControl *control) const {
+bool TForm::CanTakeFocus(IControl *control, bool tabStopsOnly) const {
     const auto *windowed = dynamic_cast<const TWinControl *>(control);
     return windowed && focusable(windowed->Handle()) &&
-           (GetWindowLongW(windowed->Handle(), GWL_STYLE) & WS_TABSTOP);
+           (!tabStopsOnly || (GetWindowLongW(windowed->Handle(), GWL_STYLE) & WS_TABSTOP));
 }
 
-void TForm::GiveFocus(IControl *control) {
+void TForm::setFocusFor(HWND window, FocusCause cause) {
+    focusCause_ = cause;
+    SetFocus(window);
+    focusCause_.reset();
+}
+
+void TForm::GiveFocus(IControl *control, FocusCause cause) {
     if (auto *windowed = dynamic_cast<TWinControl *>(control))
-        SetFocus(windowed->Handle());
+        setFocusFor(windowed->Handle(), cause);
 }
 
 void TForm::restoreFocus() {
     if (lastFocus_ && IsWindow(lastFocus_) && focusable(lastFocus_))
-        SetFocus(lastFocus_);
+        setFocusFor(lastFocus_, FocusCause::Return);
     else
         focusFirstControl();
 }

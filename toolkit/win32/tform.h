@@ -35,15 +35,15 @@ public:
 
     // The native controls in tab order.
     const std::vector<TWinControl *> &TabOrderList() const { return tabOrder_; }
-    // The control of this form that has the keyboard focus, or nullptr.
-    TWinControl *FocusedControl() const;
-    // Moves the focus forward or backward from the focused control, wrapping;
-    // through the tab stops only, or through every focusable control.
-    void SelectNext(bool forward, bool tabStopsOnly);
-    // A key going to `target` that the form handles itself as navigation or
-    // activation (Tab, arrows, Enter on a button); true when it did.
-    bool DialogKey(HWND target, WPARAM key);
-
+    // The control of this form whose window is `window`, or nullptr.
+    TWinControl *controlOf(HWND window) const;
+    // A key message (`stroke`, as read from it) going to `message.hwnd`, one
+    // of the form's controls or the form: the form's share, and the control's
+    // (TCustomForm::handleKey). True when the message must not be dispatched.
+    bool keyMessage(const MSG &message, const KeyStroke &stroke);
+    // Why a field of the form got the focus from `previous`: the cause of
+    // the move the form is making, once.
+    FocusCause takeFocusCause(HWND previous);
     void HandleNeeded() override {}
     void ShowAndActivate() override;
 
@@ -62,8 +62,8 @@ protected:
     IImage *NewImage() override;
     void SetTabOrder(const std::vector<IControl *> &controls) override;
     void HideWindow() override;
-    bool CanTakeFocus(IControl *control) const override;
-    void GiveFocus(IControl *control) override;
+    bool CanTakeFocus(IControl *control, bool tabStopsOnly) const override;
+    void GiveFocus(IControl *control, FocusCause cause) override;
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -71,6 +71,7 @@ private:
     void paintClientArea();
     template <typename Control, typename List> Control *adopt(List &kind);
     void restoreFocus();
+    void setFocusFor(HWND window, FocusCause cause);
 
     HWND handle_ = nullptr;
     std::string name_;
@@ -84,6 +85,7 @@ private:
     std::vector<TWinControl *> windowed_;
     std::vector<TWinControl *> tabOrder_;
     HWND lastFocus_ = nullptr;
+    std::optional<FocusCause> focusCause_;
 };
 
 // The form whose window is `window` or holds it, if it is one of ours.

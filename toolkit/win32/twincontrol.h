@@ -2,6 +2,7 @@
 // and stands above everything the form draws itself.
 #pragma once
 
+#include "toolkit/key_rule.h"
 #include "toolkit/toolkit_types.h"
 
 #include <windows.h>
@@ -18,8 +19,9 @@ public:
     TWinControl &operator=(const TWinControl &) = delete;
 
     HWND Handle() const { return handle_; }
-    // Whether the control keeps the arrow keys for itself (a field moves its caret).
-    virtual bool WantsArrows() const { return false; }
+    // Carries out what the form left to the control of a key (`message`,
+    // WM_KEYDOWN or WM_KEYUP); true when the message must then not be dispatched.
+    virtual bool performKey(KeyAction, const MSG &) { return false; }
     // A notification (WM_COMMAND) the control sent to its form.
     virtual void notified(WORD) {}
 
