@@ -34,7 +34,8 @@ struct Field : IEdit {
 // focus moves follow the tab order, not the record's.
 class TwoControlForm : public TCustomForm {
 public:
-    TwoControlForm() {
+    // `more` adds controls after them in tab order.
+    explicit TwoControlForm(std::string more = "") : more_(std::move(more)) {
         publish("Run", [this](TObject *) { ++clicks; });
         loadLayout();
     }
@@ -53,7 +54,8 @@ protected:
             return std::nullopt;
         return R"({"Name": "KeyForm", "Controls": [
             {"Class": "TEdit", "Name": "Field", "TabOrder": 1},
-            {"Class": "TButton", "Name": "Button", "TabOrder": 0, "OnClick": "Run"}]})";
+            {"Class": "TButton", "Name": "Button", "TabOrder": 0, "OnClick": "Run"})" +
+               more_ + "]}";
     }
     bool faceInstalled(const std::string &) const override { return true; }
     int textWidth(const std::string &, const FontRequest &) const override { return 0; }
@@ -81,6 +83,7 @@ private:
         return made;
     }
     std::vector<std::unique_ptr<IControl>> owned_;
+    std::string more_;
 };
 
 KeyName keyName(Key key) {
@@ -184,6 +187,27 @@ TEST(SelectionRule, KeyboardAndProgramSelectAllAClickOnReleaseAReturnKeeps) {
     EXPECT_EQ(entrySelection(FocusCause::Program), EntrySelection::All);
     EXPECT_EQ(entrySelection(FocusCause::Click), EntrySelection::AllOnRelease);
     EXPECT_EQ(entrySelection(FocusCause::Return), EntrySelection::Keep);
+}
+
+// With three controls a move backward is told from one forward.
+TEST(KeyRuleFocus, ShiftTabAndLeftOrUpGoBackward) {
+    TwoControlForm form(R"(, {"Class": "TButton", "Name": "Third", "TabOrder": 2})");
+    IControl *button = form.FindComponent("Button");
+    IControl *field = form.FindComponent("Field");
+    IControl *third = form.FindComponent("Third");
+    const struct {
+        KeyStroke stroke;
+        IControl *to;
+    } cases[] = {
+        {{KeyName::Tab}, button},  {{KeyName::Tab, true}, field}, {{KeyName::Right}, button},
+        {{KeyName::Down}, button}, {{KeyName::Left}, field},      {{KeyName::Up}, field},
+    };
+    for (const auto &c : cases) {
+        form.focus = third;
+        form.handleKey(third, c.stroke);
+        EXPECT_EQ(form.focus, c.to)
+            << "key " << static_cast<int>(c.stroke.key) << " shift " << c.stroke.shift;
+    }
 }
 
 TEST(KeyRuleFocus, TheFirstShowingAndKeyMovesTellTheFieldWhy) {
