@@ -25,7 +25,7 @@ std::string upper(std::string text) {
 
 // The font each face of the record stands for: the face itself, or the
 // substitute that keeps the labels' captions at the widths they were laid out with.
-// `installed` and `width` are the platform's answers (TCustomForm::faceInstalled, textWidth).
+// `installed` and `width` are the platform's answers (BackendServices).
 std::map<std::string, FaceChoice>
 facesOf(const FormRecord &record, const std::function<bool(const std::string &)> &installed,
         const std::function<int(const std::string &, const FontRequest &)> &width) {
@@ -63,7 +63,7 @@ facesOf(const FormRecord &record, const std::function<bool(const std::string &)>
 
 void TCustomForm::loadLayout() {
     const std::string className = ClassName();
-    const auto record = storedResource("forms", upper(className));
+    const auto record = services_.resource("forms", upper(className));
     if (!record) {
         if (RequireDerivedFormResource && className != "TForm") {
             throw EResNotFound("Form resource " + className +
@@ -84,8 +84,10 @@ void TCustomForm::applyLayout(const std::string &bytes) {
         SetColor(*record.color);
     SetDesignedPlace(record.left, record.top, record.clientWidth, record.clientHeight);
     const std::map<std::string, FaceChoice> faces = facesOf(
-        record, [this](const std::string &family) { return faceInstalled(family); },
-        [this](const std::string &text, const FontRequest &font) { return textWidth(text, font); });
+        record, [this](const std::string &family) { return services_.faceInstalled(family); },
+        [this](const std::string &text, const FontRequest &font) {
+            return services_.textWidth(text, font);
+        });
     auto fontFor = [&faces](FontRequest font) {
         const FaceChoice &choice = faces.at(font.name);
         font.name = choice.family;
@@ -217,7 +219,7 @@ KeyAction TCustomForm::handleKey(IControl *focused, KeyStroke stroke) {
 std::string TCustomForm::pictureData(const PictureRecord &picture) const {
     if (picture.kind != "TJpegImage")
         throw EReadError("Unknown picture kind");
-    auto data = storedResource("images", picture.data);
+    auto data = services_.resource("images", picture.data);
     if (!data)
         throw EReadError("Picture data missing: " + picture.data);
     return std::move(*data);

@@ -3,6 +3,7 @@
 // TForm supplies the window and makes the controls.
 #pragma once
 
+#include "toolkit/backend_services.h"
 #include "toolkit/component_interfaces.h"
 #include "toolkit/key_rule.h"
 
@@ -20,7 +21,8 @@ extern bool RequireDerivedFormResource;
 
 class TCustomForm {
 public:
-    TCustomForm() = default;
+    // `services` outlives the form: a backend's TForm passes backendServices().
+    explicit TCustomForm(const BackendServices &services) : services_(services) {}
     virtual ~TCustomForm() = default;
     TCustomForm(const TCustomForm &) = delete;
     TCustomForm &operator=(const TCustomForm &) = delete;
@@ -73,16 +75,6 @@ protected:
     virtual void GiveFocus(IControl *control, FocusCause cause) = 0;
 
     // What applying a layout record asks of the backend's window.
-    // The data built into the program: resource `name` of `folder` ("forms",
-    // "images"), or nullopt; the backend keeps it (toolkit/resources.h).
-    virtual std::optional<std::string> storedResource(const std::string &folder,
-                                                      const std::string &name) const = 0;
-    // What choosing the substitute of a missing face (toolkit/face_rule.h)
-    // asks of the platform's fonts: whether `family` is installed under exactly
-    // that name, and the width in pixels of `text` in `font`, measured as a
-    // label measures its caption.
-    virtual bool faceInstalled(const std::string &family) const = 0;
-    virtual int textWidth(const std::string &text, const FontRequest &font) const = 0;
     virtual void SetName(const std::string &name) = 0;
     virtual void SetCaption(const std::string &caption) = 0;
     // The colour of the client area, painted by the form itself.
@@ -104,6 +96,7 @@ private:
     std::string pictureData(const PictureRecord &picture) const;
     void moveFocus(IControl *from, bool forward, bool tabStopsOnly);
 
+    const BackendServices &services_;
     std::map<std::string, TNotifyEvent> published_;
     std::map<std::string, IControl *> components_;
     std::vector<IControl *> tabOrder_;

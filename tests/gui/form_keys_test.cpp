@@ -167,6 +167,22 @@ private slots:
         QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("12.5"));
     }
 
+    void ctrlASelectsAllWithOrWithoutShift() {
+        form_->Edit1->setText(QStringLiteral("abc"));
+        QTest::keyClick(form_->Button1, Qt::Key_Tab);
+        for (const Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                                 Qt::ControlModifier | Qt::ShiftModifier}) {
+            QTest::keyClick(form_->Edit1, Qt::Key_End);
+            QVERIFY(!form_->Edit1->hasSelectedText());
+            QTest::keyClick(form_->Edit1, Qt::Key_A, held);
+            QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("abc"));
+        }
+        // With Alt it is not ours to answer.
+        QTest::keyClick(form_->Edit1, Qt::Key_End);
+        QTest::keyClick(form_->Edit1, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(!form_->Edit1->hasSelectedText());
+    }
+
     void enterReleasedInTheFieldSelectsAll() {
         form_->Edit1->setText(QStringLiteral("abc"));
         QTest::keyClick(form_->Button1, Qt::Key_Tab);

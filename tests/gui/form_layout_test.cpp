@@ -1,8 +1,8 @@
 // The exercise window as laid out: place, size, colours, labels, field, picture.
 #include "core/exceptions.h"
+#include "toolkit/backend_services.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/jpeg_decoder.h"
-#include "toolkit/resources.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -164,13 +164,16 @@ private slots:
               {"packed", "TFORM1"}}) {
             QFile file(QString::fromStdString(":/" + folder + "/" + name));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            const std::optional<std::string> read = builtInResource(folder, name);
+            const std::optional<std::string> read = backendServices().resource(folder, name);
             QVERIFY(read && *read == file.readAll().toStdString());
         }
         // Neither a missing file nor a folder is a resource.
-        QVERIFY(!builtInResource("images", "none.jpg"));
-        QVERIFY(!builtInResource("images", ""));
-        QVERIFY(!builtInResource("", "images"));
+        QVERIFY(!backendServices().resource("images", "none.jpg"));
+        QVERIFY(!backendServices().resource("images", ""));
+        QVERIFY(!backendServices().resource("", "images"));
+        // The folder is part of the name.
+        QVERIFY(!backendServices().resource("images", "TFORM1"));
+        QVERIFY(!backendServices().resource("forms", "roses.jpg"));
     }
 
     void resultCaptionComesFromTheBoundHandler() {
@@ -222,9 +225,9 @@ private slots:
         // The button takes the labels' face; the field keeps the form's font.
         QCOMPARE(form_->Button1->font().family(), form_->Label2->font().family());
         QCOMPARE(form_->Button1->font().stretch(), form_->Label2->font().stretch());
-        QCOMPARE(faceInstalled("DejaVu Sans"), true);
-        QCOMPARE(faceInstalled("No Such Face"), false);
-        if (faceInstalled("Bank Gothic Lt AT")) {
+        QCOMPARE(backendServices().faceInstalled("DejaVu Sans"), true);
+        QCOMPARE(backendServices().faceInstalled("No Such Face"), false);
+        if (backendServices().faceInstalled("Bank Gothic Lt AT")) {
             QCOMPARE(form_->Label2->font().family(), QStringLiteral("Bank Gothic Lt AT"));
             QCOMPARE(form_->Label2->font().stretch(), int(QFont::AnyStretch));
         } else {

@@ -35,7 +35,9 @@ struct Field : IEdit {
 class TwoControlForm : public TCustomForm {
 public:
     // `more` adds controls after them in tab order.
-    explicit TwoControlForm(std::string more = "") : more_(std::move(more)) {
+    explicit TwoControlForm(std::string more = "")
+        : TCustomForm(services_), more_(std::move(more)) {
+        services_.more = &more_;
         publish("Run", [this](TObject *) { ++clicks; });
         loadLayout();
     }
@@ -48,17 +50,6 @@ public:
     int clicks = 0;
 
 protected:
-    std::optional<std::string> storedResource(const std::string &folder,
-                                              const std::string &) const override {
-        if (folder != "forms")
-            return std::nullopt;
-        return R"({"Name": "KeyForm", "Controls": [
-            {"Class": "TEdit", "Name": "Field", "TabOrder": 1},
-            {"Class": "TButton", "Name": "Button", "TabOrder": 0, "OnClick": "Run"})" +
-               more_ + "]}";
-    }
-    bool faceInstalled(const std::string &) const override { return true; }
-    int textWidth(const std::string &, const FontRequest &) const override { return 0; }
     void SetName(const std::string &) override {}
     void SetCaption(const std::string &) override {}
     void SetColor(Rgb) override {}
@@ -76,12 +67,29 @@ protected:
     }
 
 private:
+    // The form's only resource is its record.
+    struct Services final : BackendServices {
+        const std::string *more = nullptr;
+        std::optional<std::string> resource(std::string_view folder,
+                                            std::string_view) const override {
+            if (folder != "forms")
+                return std::nullopt;
+            return R"({"Name": "KeyForm", "Controls": [
+                {"Class": "TEdit", "Name": "Field", "TabOrder": 1},
+                {"Class": "TButton", "Name": "Button", "TabOrder": 0, "OnClick": "Run"})" +
+                   *more + "]}";
+        }
+        bool faceInstalled(const std::string &) const override { return true; }
+        int textWidth(const std::string &, const FontRequest &) const override { return 0; }
+    };
+
     template <typename Control> Control *make() {
         auto control = std::make_unique<Control>();
         Control *made = control.get();
         owned_.push_back(std::move(control));
         return made;
     }
+    Services services_;
     std::vector<std::unique_ptr<IControl>> owned_;
     std::string more_;
 };

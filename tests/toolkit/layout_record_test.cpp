@@ -33,12 +33,25 @@ std::string designedRecord() {
     return bytes.str();
 }
 
-std::optional<std::string> storedIn(const std::string &folder, const std::string &name) {
-    const auto found = gResources.find(folder + "/" + name);
-    if (found == gResources.end())
-        return std::nullopt;
-    return found->second;
-}
+// The platform of this test: the resources and fonts above.
+struct TestServices final : BackendServices {
+    std::optional<std::string> resource(std::string_view folder,
+                                        std::string_view name) const override {
+        const auto found = gResources.find(resourcePath(folder, name));
+        if (found == gResources.end())
+            return std::nullopt;
+        return found->second;
+    }
+    bool faceInstalled(const std::string &family) const override {
+        return gInstalled.contains(family);
+    }
+    int textWidth(const std::string &text, const FontRequest &font) const override {
+        return static_cast<int>(std::floor(static_cast<double>(text.size()) *
+                                           std::abs(font.height) * gCharacterWidth[font.name] *
+                                           font.stretch / 100));
+    }
+};
+const TestServices gServices;
 
 } // namespace
 
@@ -156,7 +169,8 @@ public:
         std::string caption_;
     };
 
-    explicit RecordingForm(std::string className) : className_(std::move(className)) {
+    explicit RecordingForm(std::string className)
+        : TCustomForm(gServices), className_(std::move(className)) {
         publish("Clicked", [this](TObject *) { log.push_back("clicked"); });
     }
     std::string ClassName() const override { return className_; }
@@ -170,18 +184,6 @@ public:
     std::vector<std::unique_ptr<Control>> controls;
 
 protected:
-    std::optional<std::string> storedResource(const std::string &folder,
-                                              const std::string &name) const override {
-        return storedIn(folder, name);
-    }
-    bool faceInstalled(const std::string &family) const override {
-        return gInstalled.contains(family);
-    }
-    int textWidth(const std::string &text, const FontRequest &font) const override {
-        return static_cast<int>(std::floor(static_cast<double>(text.size()) *
-                                           std::abs(font.height) * gCharacterWidth[font.name] *
-                                           font.stretch / 100));
-    }
     void SetName(const std::string &name) override { log.push_back("form " + name); }
     void SetCaption(const std::string &caption) override { log.push_back("caption " + caption); }
     void SetColor(Rgb color) override { log.push_back("color " + std::to_string(color.green)); }

@@ -3,7 +3,7 @@
 #include "form_fixture.h"
 
 #include "core/platform/utf16.h"
-#include "toolkit/resources.h"
+#include "toolkit/backend_services.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/wic_decoder.h"
 
@@ -88,12 +88,13 @@ TEST_F(FormWindow, FontsAskedAsTheLayoutRecordDescribesThem) {
     // for all, whose width the texts of one height share.
     const LOGFONTW sentence = fontOf(form->Label2->Font());
     const std::wstring face = sentence.lfFaceName;
-    if (faceInstalled("Bank Gothic Lt AT")) {
+    if (backendServices().faceInstalled("Bank Gothic Lt AT")) {
         EXPECT_EQ(face, L"Bank Gothic Lt AT");
         EXPECT_EQ(sentence.lfWidth, 0);
     } else {
         EXPECT_NE(face, L"Bank Gothic Lt AT");
-        EXPECT_TRUE(faceInstalled(platform::utf16ToUtf8(face))) << platform::utf16ToUtf8(face);
+        EXPECT_TRUE(backendServices().faceInstalled(platform::utf16ToUtf8(face)))
+            << platform::utf16ToUtf8(face);
     }
     for (const Row row : {Row{form->Label1->Font(), -64}, Row{form->Label2->Font(), -21},
                           Row{form->Label4->Font(), -21}, Row{button, -21}}) {
@@ -232,17 +233,22 @@ TEST_F(FormWindow, AnErrorInAHandlerIsReportedAndTheLoopGoesOn) {
 }
 
 TEST(BuiltInResources, LayoutRecordAndPhotographByName) {
-    const auto record = builtInResource("forms", "TFORM1");
+    const auto record = backendServices().resource("forms", "TFORM1");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->front(), '{');
-    const auto photo = builtInResource("images", "roses.jpg");
+    const auto photo = backendServices().resource("images", "roses.jpg");
     ASSERT_TRUE(photo);
     EXPECT_EQ(photo->size(), 131140u);
-    EXPECT_FALSE(builtInResource("forms", "TFORM2"));
+    EXPECT_FALSE(backendServices().resource("forms", "TFORM2"));
+    // The folder is part of the name; names compare without case, as Windows compares them.
+    EXPECT_FALSE(backendServices().resource("images", "TFORM1"));
+    EXPECT_FALSE(backendServices().resource("forms", "roses.jpg"));
+    EXPECT_FALSE(backendServices().resource("", "roses.jpg"));
+    EXPECT_TRUE(backendServices().resource("IMAGES", "Roses.jpg"));
 }
 
 TEST(JpegDecoder, DecodesThePhotographAndRefusesOtherBytes) {
-    const DecodedImage image = decodeJpeg(*builtInResource("images", "roses.jpg"));
+    const DecodedImage image = decodeJpeg(*backendServices().resource("images", "roses.jpg"));
     EXPECT_EQ(image.width, 600);
     EXPECT_EQ(image.height, 399);
     EXPECT_EQ(image.pixels.size(), 600u * 399u);

@@ -203,6 +203,9 @@ TEST_F(Keyboard, CtrlASelectsAll) {
     EXPECT_EQ(selection(), std::make_pair(DWORD{3}, DWORD{3}));
     press('A', {VK_CONTROL});
     EXPECT_EQ(selection(), std::make_pair(DWORD{0}, DWORD{3}));
+    press(VK_END);
+    press('A', {VK_CONTROL, VK_SHIFT});
+    EXPECT_EQ(selection(), std::make_pair(DWORD{0}, DWORD{3}));
     EXPECT_EQ(form->Edit1->Text(), "abc");
 }
 

@@ -1,8 +1,6 @@
 #include "toolkit/qt/fonts.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QStringList>
 
 namespace rose {
 
@@ -25,17 +23,6 @@ QFont fontForRequest(const FontRequest &request) {
 
 QSize measureText(const QFont &font, const QString &text) {
     return QFontMetrics(font).size(kLabelTextFlags, text);
-}
-
-bool faceInstalled(const std::string &family) {
-    // The installed families' own names, not the font configuration's aliases
-    // (hasFamily resolves those, at a cost, and would take "Arial" for the
-    // face it stands in for).
-    return QFontDatabase::families().contains(QString::fromStdString(family), Qt::CaseInsensitive);
-}
-
-int textWidth(const std::string &text, const FontRequest &font) {
-    return measureText(fontForRequest(font), QString::fromStdString(text)).width();
 }
 
 } // namespace rose

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "toolkit/component_interfaces.h"
-#include "toolkit/font_service.h"
 
 #include <QFont>
 #include <QSize>

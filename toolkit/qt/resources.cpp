@@ -1,5 +1,3 @@
-#include "toolkit/resources.h"
-
 #include "toolkit/qt/resource_bytes.h"
 
 #include <QResource>
@@ -15,15 +13,6 @@ std::optional<QByteArray> resourceBytes(const QString &path) {
         return resource.uncompressedData();
     return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
                                    static_cast<qsizetype>(resource.size()));
-}
-
-std::optional<std::string> builtInResource(const std::string &folder, const std::string &name) {
-    // One copy, into the answer.
-    const std::optional<QByteArray> bytes = resourceBytes(QStringLiteral(":/%1/%2").arg(
-        QString::fromStdString(folder), QString::fromStdString(name)));
-    if (!bytes)
-        return std::nullopt;
-    return bytes->toStdString();
 }
 
 } // namespace rose

@@ -8,7 +8,6 @@
 #include "toolkit/qt/tedit.h"
 #include "toolkit/qt/timage.h"
 #include "toolkit/qt/tlabel.h"
-#include "toolkit/resources.h"
 #include "toolkit/tscreen.h"
 
 #include <QCloseEvent>
@@ -65,7 +64,7 @@ KeyStroke keyStroke(const QKeyEvent &event) {
 
 } // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {
+TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), TCustomForm(backendServices()) {
     installAccessibleInterfaces();
     setAttribute(Qt::WA_DeleteOnClose, false);
     followReading(*this, ControlKind::Form);
@@ -100,19 +99,6 @@ void TForm::ShowAndActivate() {
     show();
     raise();
     activateWindow();
-}
-
-std::optional<std::string> TForm::storedResource(const std::string &folder,
-                                                 const std::string &name) const {
-    return builtInResource(folder, name);
-}
-
-bool TForm::faceInstalled(const std::string &family) const {
-    return rose::faceInstalled(family);
-}
-
-int TForm::textWidth(const std::string &text, const FontRequest &font) const {
-    return rose::textWidth(text, font);
 }
 
 void TForm::SetName(const std::string &name) {

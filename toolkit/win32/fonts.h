@@ -3,7 +3,6 @@
 #pragma once
 
 #include "toolkit/component_interfaces.h"
-#include "toolkit/font_service.h"
 
 #include <windows.h>
 
@@ -24,6 +23,12 @@ HFONT createFormFont();
 // The extent of `text` in `font` as DrawTextW measures it: one line per
 // line break, tabs expanded, "&" marking an accelerator.
 SIZE measureText(HFONT font, const std::wstring &text);
+
+// Whether the platform has `family` installed under exactly that name.
+bool faceInstalled(const std::string &family);
+
+// The width in pixels of `text` in `font`, measured as a label measures its caption.
+int textWidth(const std::string &text, const FontRequest &font);
 
 // A font handle that is deleted with its owner.
 class FontHandle {

@@ -3,7 +3,6 @@
 #include "core/exceptions.h"
 #include "core/platform/utf16.h"
 #include "toolkit/guarded.h"
-#include "toolkit/resources.h"
 #include "toolkit/tscreen.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/fonts.h"
@@ -43,7 +42,7 @@ bool focusable(HWND window) {
 
 } // namespace
 
-TForm::TForm() {
+TForm::TForm() : TCustomForm(backendServices()) {
     registerFormClass();
     font_.reset(createFormFont());
     handle_ = CreateWindowExW(formExtendedStyle(), kFormClass, L"", kFormStyle, CW_USEDEFAULT,
@@ -56,19 +55,6 @@ TForm::TForm() {
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
     applyApplicationIcon(handle_);
     TScreen::instance().addForm(this);
-}
-
-std::optional<std::string> TForm::storedResource(const std::string &folder,
-                                                 const std::string &name) const {
-    return builtInResource(folder, name);
-}
-
-bool TForm::faceInstalled(const std::string &family) const {
-    return rose::faceInstalled(family);
-}
-
-int TForm::textWidth(const std::string &text, const FontRequest &font) const {
-    return rose::textWidth(text, font);
 }
 
 TForm::~TForm() {

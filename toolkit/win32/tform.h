@@ -48,10 +48,6 @@ public:
     void ShowAndActivate() override;
 
 protected:
-    std::optional<std::string> storedResource(const std::string &folder,
-                                              const std::string &name) const override;
-    bool faceInstalled(const std::string &family) const override;
-    int textWidth(const std::string &text, const FontRequest &font) const override;
     void SetName(const std::string &name) override { name_ = name; }
     void SetCaption(const std::string &caption) override;
     void SetColor(Rgb color) override;
