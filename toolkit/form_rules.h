@@ -3,10 +3,13 @@
 // control's font and which of its controls can take the focus.
 #pragma once
 
+#include "toolkit/component_interfaces.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +33,20 @@ TextExtent labelSize(std::string_view caption, const ExtentMeasure &measure);
 inline constexpr std::string_view kFieldHeightSample = "Fj";
 inline constexpr int kFieldHeightPadding = 8;
 int fieldHeight(const ExtentMeasure &measure);
+
+// Which parts of the rectangle a layout record gives a control it takes: a
+// label keeps its corner and is as large as its caption (labelSize), a field
+// keeps its corner and width and is as high as its font asks (fieldHeight);
+// any other control takes the rectangle whole. `natural` is the size the
+// control measured for itself.
+enum class Sizing { Label, Field, Fixed };
+Bounds placedBounds(Sizing sizing, const Bounds &designed, TextExtent natural);
+
+// The em size in pixels that a layout record's font height asks for: a
+// negative height is the character height (the em itself), a positive one the
+// cell height (the em and the internal leading), turned into an em by the
+// face's cell height per em; 0 asks for the platform's default size (nullopt).
+std::optional<int> emPixels(int height, double cellPerEm);
 
 // The control a form focuses when it is first shown (or when the control that
 // had the focus is gone): the first in tab order that can take it.

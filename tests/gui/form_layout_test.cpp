@@ -74,6 +74,17 @@ private slots:
         }
     }
 
+    void fontHeightIsTheEmWhenNegativeAndTheCellWhenPositive() {
+        FontRequest request;
+        request.name = "DejaVu Sans";
+        request.height = -30;
+        QCOMPARE(fontForRequest(request).pixelSize(), 30);
+        request.height = 30;
+        const QFontMetricsF cell(fontForRequest(request));
+        QVERIFY2(std::abs(cell.ascent() + cell.descent() - 30) <= 1,
+                 qPrintable(QString::number(cell.ascent() + cell.descent())));
+    }
+
     void labelIsMeasuredAgainInANewFont() {
         TLabel *label = form_->Label3;
         const QSize before = label->size();

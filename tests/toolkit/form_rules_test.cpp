@@ -43,6 +43,22 @@ TEST(FormRules, TheFieldIsAsHighAsFjInItsFontAndEightPixels) {
     EXPECT_EQ(measured, "Fj");
 }
 
+TEST(FormRules, ALabelTakesItsCornerAFieldItsCornerAndWidthOthersTheWholeRectangle) {
+    const Bounds designed{32, 184, 690, 23};
+    const TextExtent natural{700, 25};
+    EXPECT_EQ(placedBounds(Sizing::Label, designed, natural), (Bounds{32, 184, 700, 25}));
+    EXPECT_EQ(placedBounds(Sizing::Field, designed, natural), (Bounds{32, 184, 690, 25}));
+    EXPECT_EQ(placedBounds(Sizing::Fixed, designed, natural), designed);
+}
+
+TEST(FormRules, ANegativeFontHeightIsTheEmAPositiveOneTheCellHeight) {
+    EXPECT_EQ(emPixels(-21, 1.25), 21);
+    EXPECT_EQ(emPixels(25, 1.25), 20);
+    EXPECT_EQ(emPixels(26, 1.25), 21);
+    EXPECT_EQ(emPixels(1, 1.25), 1);
+    EXPECT_EQ(emPixels(0, 1.25), std::nullopt);
+}
+
 TEST(FormRules, FirstFocusIsTheFirstInTabOrderThatCanTakeIt) {
     int a = 0, b = 0, c = 0;
     const std::vector<int *> order{&a, &b, &c};

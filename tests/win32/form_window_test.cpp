@@ -126,6 +126,24 @@ TEST_F(FormWindow, FontsAskedAsTheLayoutRecordDescribesThem) {
     EXPECT_EQ(field.lfWeight, FW_NORMAL);
 }
 
+TEST(Fonts, HeightIsTheEmWhenNegativeAndTheCellWhenPositive) {
+    for (const int height : {-30, 30}) {
+        FontHandle font;
+        FontRequest request;
+        request.name = "Tahoma";
+        request.height = height;
+        font.reset(createFont(request));
+        HDC dc = GetDC(nullptr);
+        const HGDIOBJ previous = SelectObject(dc, font.get());
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, previous);
+        ReleaseDC(nullptr, dc);
+        EXPECT_EQ(height < 0 ? metrics.tmHeight - metrics.tmInternalLeading : metrics.tmHeight, 30)
+            << height;
+    }
+}
+
 TEST_F(FormWindow, LabelsKeepTheirDesignedWidthsAndTheFieldStandsInTheGap) {
     struct Row {
         const TLabel *label;

@@ -1,13 +1,23 @@
 #include "toolkit/qt/fonts.h"
 
+#include "toolkit/form_rules.h"
+
 #include <QFontMetrics>
 
 namespace rose {
 
 QFont fontForRequest(const FontRequest &request) {
     QFont font(QString::fromStdString(request.name));
-    // A negative height is the character height without internal leading: the em size.
-    font.setPixelSize(request.height < 0 ? -request.height : request.height);
+    if (request.height > 0) {
+        // A cell height: the face's own ratio of cell to em, at a size where
+        // rounding does not count.
+        constexpr int kProbe = 1000;
+        font.setPixelSize(kProbe);
+        const QFontMetricsF probe(font);
+        font.setPixelSize(*emPixels(request.height, (probe.ascent() + probe.descent()) / kProbe));
+    } else if (const std::optional<int> em = emPixels(request.height, 1.0)) {
+        font.setPixelSize(*em);
+    }
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     // Left alone at its natural width, the face takes whatever width it has.

@@ -66,8 +66,8 @@ void TEdit::SetName(const std::string &name) {
 }
 
 void TEdit::SetBounds(const Bounds &bounds) {
-    // The height follows the font.
-    setGeometry(bounds.left, bounds.top, bounds.width, autoHeight());
+    const Bounds placed = placedBounds(Sizing::Field, bounds, {0, autoHeight()});
+    setGeometry(placed.left, placed.top, placed.width, placed.height);
 }
 
 std::string TEdit::Text() const {

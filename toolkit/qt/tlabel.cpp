@@ -39,8 +39,9 @@ void TLabel::SetName(const std::string &name) {
 }
 
 void TLabel::SetBounds(const Bounds &bounds) {
-    // The label measures its own size; only its corner comes from outside.
-    move(bounds.left, bounds.top);
+    // The label has measured its own size.
+    const Bounds placed = placedBounds(Sizing::Label, bounds, {width(), height()});
+    setGeometry(placed.left, placed.top, placed.width, placed.height);
 }
 
 std::string TLabel::Caption() const {

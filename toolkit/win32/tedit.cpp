@@ -61,7 +61,8 @@ int TEdit::autoHeight() const {
 }
 
 void TEdit::SetBounds(const Bounds &bounds) {
-    MoveWindow(Handle(), bounds.left, bounds.top, bounds.width, autoHeight(), TRUE);
+    const Bounds placed = placedBounds(Sizing::Field, bounds, {0, autoHeight()});
+    MoveWindow(Handle(), placed.left, placed.top, placed.width, placed.height, TRUE);
 }
 
 std::string TEdit::Text() const {

@@ -21,10 +21,12 @@ RECT TLabel::BoundsRect() const {
 }
 
 void TLabel::SetBounds(const Bounds &bounds) {
-    // The label measures its own size; only its corner comes from outside.
+    // The label has measured its own size.
     const RECT old = BoundsRect();
-    left_ = bounds.left;
-    top_ = bounds.top;
+    const Bounds placed = placedBounds(Sizing::Label, bounds, {size_.cx, size_.cy});
+    left_ = placed.left;
+    top_ = placed.top;
+    size_ = {placed.width, placed.height};
     form_.invalidate(old);
     form_.invalidate(BoundsRect());
 }

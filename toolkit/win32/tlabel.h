@@ -1,5 +1,6 @@
-// Static text drawn by its form: transparent, left-aligned from its top-left
-// corner, sized to its caption plus one pixel each way (1 x 1 when empty).
+// Static text drawn by its form: transparent, from its top-left corner,
+// aligned as the reading rule says, sized to its caption plus one pixel each
+// way (1 x 1 when empty).
 #pragma once
 
 #include "toolkit/component_interfaces.h"
