@@ -33,8 +33,6 @@ public:
     // Repaints `rect` of the client area at the next paint.
     void invalidate(const RECT &rect);
 
-    // The native controls in tab order.
-    const std::vector<TWinControl *> &TabOrderList() const { return tabOrder_; }
     // The control of this form that has the keyboard focus, or nullptr.
     TWinControl *FocusedControl() const;
     // Moves the focus forward or backward from the focused control, wrapping;
