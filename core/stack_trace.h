@@ -11,7 +11,6 @@ public:
     // Captures the caller's stack, leaving out the innermost `skip` frames.
     static StackTrace capture(int skip = 0);
 
-    const std::vector<void *> &frames() const noexcept { return frames_; }
     // One line per frame: address, and the symbol where the platform can name it.
     std::vector<std::string> lines() const;
 

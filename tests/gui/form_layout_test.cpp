@@ -5,6 +5,7 @@
 #include "toolkit/qt/jpeg_decoder.h"
 #include "ui/tform1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -64,6 +65,20 @@ private slots:
         QCOMPARE(form_->Label1->font().pixelSize(), 64);
         QCOMPARE(form_->Label2->font().pixelSize(), 21);
         QCOMPARE(form_->Button1->font().pixelSize(), 21);
+    }
+
+    // Assistive technology reads a label by its caption; a name given on
+    // purpose stays when the caption changes. (That a new caption is announced
+    // is read over the accessibility bus: tests/e2e/accessibility_test.sh.)
+    void labelIsNamedByItsCaptionUnlessNamedOnPurpose() {
+        TLabel *result = form_->Label4;
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(result);
+        QVERIFY(read);
+        result->setCaption(QStringLiteral("5 m"));
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("5 m"));
+        result->setAccessibleName(QStringLiteral("Výsledok"));
+        result->setCaption(QStringLiteral("6 m"));
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Výsledok"));
     }
 
     void labelsFitTheirCaptionPlusOnePixel() {

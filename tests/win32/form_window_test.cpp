@@ -64,7 +64,8 @@ TEST_F(FormWindow, PaintsMagentaTheLabelsInWhiteAndThePhotographClipped) {
     EXPECT_GT(white, 50);
 
     // The photograph unscaled from (88, 320); its column 592 and row 328 never show.
-    const DecodedImage &picture = form->Image1->Picture();
+    // Expected as the photograph decodes, apart from the control that draws it.
+    const DecodedImage picture = decodeJpeg(*builtInResource("images", "roses.jpg"));
     ASSERT_EQ(picture.width, 600);
     ASSERT_EQ(picture.height, 399);
     auto expected = [&](int x, int y) {

@@ -24,7 +24,6 @@ public:
 
     // The colour of the client area. It is painted by the form itself, not
     // set in the palette, so the native controls keep the platform's colours.
-    QColor color() const { return color_; }
     void setColor(const QColor &color);
 
     void HandleNeeded() override;

@@ -13,7 +13,6 @@ class TImage : public QWidget, public IImage {
 public:
     explicit TImage(QWidget *parent);
 
-    const QImage &picture() const { return picture_; }
     void setPicture(QImage picture);
 
     void SetName(const std::string &name) override;

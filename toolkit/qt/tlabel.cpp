@@ -4,6 +4,7 @@
 #include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/fonts.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
@@ -20,7 +21,12 @@ void TLabel::setCaption(const QString &caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
-    setAccessibleName(caption_);
+    // The caption names the label (accessible_interfaces.cpp) unless a name was
+    // given on purpose: then assistive technology is told that the name changed.
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     autoSize();
     update();
 }

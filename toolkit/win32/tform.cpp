@@ -192,13 +192,11 @@ IButton *TForm::NewButton() {
 }
 
 void TForm::SetTabOrder(const std::vector<IControl *> &controls) {
-    tabOrder_.clear();
     HWND previous = HWND_TOP;
     for (IControl *control : controls) {
         auto *windowed = dynamic_cast<TWinControl *>(control);
         if (!windowed)
             continue;
-        tabOrder_.push_back(windowed);
         // The window order follows the tab order, as the native dialog keys expect.
         SetWindowPos(windowed->Handle(), previous, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

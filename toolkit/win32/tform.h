@@ -33,8 +33,6 @@ public:
     // Repaints `rect` of the client area at the next paint.
     void invalidate(const RECT &rect);
 
-    // The native controls in tab order.
-    const std::vector<TWinControl *> &TabOrderList() const { return tabOrder_; }
     // The control of this form whose window is `window`, or nullptr.
     TWinControl *controlOf(HWND window) const;
     // A key message (`stroke`, as read from it) going to `message.hwnd`, one
@@ -79,7 +77,6 @@ private:
     // What the form paints itself, in layout order.
     std::vector<TObject *> painted_;
     std::vector<TWinControl *> windowed_;
-    std::vector<TWinControl *> tabOrder_;
     HWND lastFocus_ = nullptr;
     std::optional<FocusCause> focusCause_;
 };

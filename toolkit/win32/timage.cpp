@@ -2,6 +2,7 @@
 
 #include "core/exceptions.h"
 #include "toolkit/win32/tform.h"
+#include "toolkit/win32/wic_decoder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,15 +38,15 @@ void TImage::SetPicture(const std::string &jpeg) {
     if (bitmap_)
         DeleteObject(bitmap_);
     bitmap_ = bitmap;
-    picture_ = std::move(picture);
+    pictureSize_ = {picture.width, picture.height};
     form_.invalidate(bounds_);
 }
 
 void TImage::Paint(HDC dc) const {
     if (!bitmap_)
         return;
-    const int width = std::min<int>(picture_.width, bounds_.right - bounds_.left);
-    const int height = std::min<int>(picture_.height, bounds_.bottom - bounds_.top);
+    const int width = std::min<int>(pictureSize_.cx, bounds_.right - bounds_.left);
+    const int height = std::min<int>(pictureSize_.cy, bounds_.bottom - bounds_.top);
     HDC source = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(source, bitmap_);
     BitBlt(dc, bounds_.left, bounds_.top, width, height, source, 0, 0, SRCCOPY);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "toolkit/component_interfaces.h"
-#include "toolkit/win32/wic_decoder.h"
 
 #include <windows.h>
 
@@ -23,15 +22,15 @@ public:
     void SetPicture(const std::string &jpeg) override;
 
     RECT BoundsRect() const { return bounds_; }
-    const DecodedImage &Picture() const { return picture_; }
     void Paint(HDC dc) const;
 
 private:
     TForm &form_;
     std::string name_;
     RECT bounds_{};
-    DecodedImage picture_;
+    // The decoded picture, which every paint copies from, and its size.
     HBITMAP bitmap_ = nullptr;
+    SIZE pictureSize_{};
 };
 
 } // namespace rose
