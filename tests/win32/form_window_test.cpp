@@ -65,7 +65,7 @@ TEST_F(FormWindow, PaintsMagentaTheLabelsInWhiteAndThePhotographClipped) {
 
     // The photograph unscaled from (88, 320); its column 592 and row 328 never show.
     // Expected as the photograph decodes, apart from the control that draws it.
-    const DecodedImage picture = decodeJpeg(*builtInResource("images", "roses.jpg"));
+    const DecodedImage picture = decodeJpeg(*backendServices().resource("images", "roses.jpg"));
     ASSERT_EQ(picture.width, 600);
     ASSERT_EQ(picture.height, 399);
     auto expected = [&](int x, int y) {
@@ -140,7 +140,9 @@ TEST(Fonts, HeightIsTheEmWhenNegativeAndTheCellWhenPositive) {
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, previous);
         ReleaseDC(nullptr, dc);
-        EXPECT_EQ(height < 0 ? metrics.tmHeight - metrics.tmInternalLeading : metrics.tmHeight, 30)
+        // Within the pixel the font service rounds the face's metrics to.
+        EXPECT_NEAR(height < 0 ? metrics.tmHeight - metrics.tmInternalLeading : metrics.tmHeight,
+                    30, 1)
             << height;
     }
 }
