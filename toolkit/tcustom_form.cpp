@@ -88,80 +88,79 @@ void TCustomForm::applyLayout(const std::string &bytes) {
         [this](const std::string &text, const FontRequest &font) {
             return services_.textWidth(text, font);
         });
-    auto fontFor = [&faces](FontRequest font) {
+    std::vector<std::pair<int, IControl *>> tabs;
+    for (const ControlRecord &entry : record.controls) {
+        const NewControl made = newControl(entry.className);
+        made.control->SetName(entry.name);
+        if (!entry.name.empty())
+            components_[entry.name] = made.control;
+        applyProperties(entry, made, faces);
+        made.control->SetBounds(entry.bounds);
+        if (entry.tabOrder)
+            tabs.emplace_back(*entry.tabOrder, made.control);
+    }
+    std::ranges::stable_sort(tabs, {}, &std::pair<int, IControl *>::first);
+    tabOrder_.clear();
+    for (const auto &tab : tabs)
+        tabOrder_.push_back(tab.second);
+    SetTabOrder(tabOrder_);
+}
+
+TCustomForm::NewControl TCustomForm::newControl(const std::string &className) {
+    NewControl made;
+    if (className == "TLabel")
+        made.control = made.label = NewLabel();
+    else if (className == "TEdit")
+        made.control = made.edit = NewEdit();
+    else if (className == "TButton")
+        made.control = made.button = NewButton();
+    else if (className == "TImage")
+        made.control = made.image = NewImage();
+    else
+        throw EReadError("Class " + className + " not found");
+    return made;
+}
+
+void TCustomForm::applyProperties(const ControlRecord &entry, const NewControl &made,
+                                  const std::map<std::string, FaceChoice> &faces) {
+    auto [control, label, edit, button, image] = made;
+    // The font first: a label measures its caption in the font it has.
+    if (entry.font) {
+        FontRequest font = *entry.font;
         const FaceChoice &choice = faces.at(font.name);
         font.name = choice.family;
         font.stretch = choice.stretch;
-        return font;
-    };
-
-    struct Tab {
-        int order;
-        IControl *control;
-    };
-    std::vector<Tab> tabs;
-    for (const ControlRecord &entry : record.controls) {
-        IControl *control = nullptr;
-        ILabel *label = nullptr;
-        IEdit *edit = nullptr;
-        IButton *button = nullptr;
-        IImage *image = nullptr;
-        if (entry.className == "TLabel")
-            control = label = NewLabel();
-        else if (entry.className == "TEdit")
-            control = edit = NewEdit();
-        else if (entry.className == "TButton")
-            control = button = NewButton();
-        else if (entry.className == "TImage")
-            control = image = NewImage();
+        if (label)
+            label->SetFont(font);
+        else if (button)
+            button->SetFont(font);
         else
-            throw EReadError("Class " + entry.className + " not found");
-
-        control->SetName(entry.name);
-        if (!entry.name.empty())
-            components_[entry.name] = control;
-        // The font first: a label measures its caption in the font it has.
-        if (entry.font) {
-            if (label)
-                label->SetFont(fontFor(*entry.font));
-            else if (button)
-                button->SetFont(fontFor(*entry.font));
-            else
-                noSuchProperty("Font");
-        }
-        if (entry.caption) {
-            if (label)
-                label->SetCaption(*entry.caption);
-            else if (button)
-                button->SetCaption(*entry.caption);
-            else
-                noSuchProperty("Caption");
-        }
-        if (entry.text) {
-            if (!edit)
-                noSuchProperty("Text");
-            edit->SetText(*entry.text);
-        }
-        if (entry.picture) {
-            if (!image)
-                noSuchProperty("Picture");
-            image->SetPicture(pictureData(*entry.picture));
-        }
-        if (entry.onClick) {
-            const TNotifyEvent *handler = publishedMethod(*entry.onClick);
-            if (!button || !handler)
-                throw EReadError("Invalid property value: OnClick = " + *entry.onClick);
-            button->SetOnClick(*handler);
-        }
-        control->SetBounds(entry.bounds);
-        if (entry.tabOrder)
-            tabs.push_back({*entry.tabOrder, control});
+            noSuchProperty("Font");
     }
-    std::ranges::stable_sort(tabs, {}, &Tab::order);
-    tabOrder_.clear();
-    for (const Tab &tab : tabs)
-        tabOrder_.push_back(tab.control);
-    SetTabOrder(tabOrder_);
+    if (entry.caption) {
+        if (label)
+            label->SetCaption(*entry.caption);
+        else if (button)
+            button->SetCaption(*entry.caption);
+        else
+            noSuchProperty("Caption");
+    }
+    if (entry.text) {
+        if (!edit)
+            noSuchProperty("Text");
+        edit->SetText(*entry.text);
+    }
+    if (entry.picture) {
+        if (!image)
+            noSuchProperty("Picture");
+        image->SetPicture(pictureData(*entry.picture));
+    }
+    if (entry.onClick) {
+        const TNotifyEvent *handler = publishedMethod(*entry.onClick);
+        if (!button || !handler)
+            throw EReadError("Invalid property value: OnClick = " + *entry.onClick);
+        button->SetOnClick(*handler);
+    }
 }
 
 void TCustomForm::closeRequested() {

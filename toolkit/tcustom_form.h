@@ -14,6 +14,8 @@
 
 namespace rose {
 
+struct ControlRecord;
+struct FaceChoice;
 struct PictureRecord;
 
 // When on, a form class other than TForm itself must find a layout record of its own.
@@ -93,6 +95,19 @@ protected:
 
 private:
     void applyLayout(const std::string &record);
+    // A control as made for a record's class: the interface of its kind is set.
+    struct NewControl {
+        IControl *control = nullptr;
+        ILabel *label = nullptr;
+        IEdit *edit = nullptr;
+        IButton *button = nullptr;
+        IImage *image = nullptr;
+    };
+    // A new control of the record's class `className`; EReadError for another class.
+    NewControl newControl(const std::string &className);
+    // The record's properties of one control, fonts as `faces` chose them.
+    void applyProperties(const ControlRecord &entry, const NewControl &made,
+                         const std::map<std::string, FaceChoice> &faces);
     std::string pictureData(const PictureRecord &picture) const;
     void moveFocus(IControl *from, bool forward, bool tabStopsOnly);
 

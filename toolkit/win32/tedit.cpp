@@ -7,6 +7,7 @@
 #include "toolkit/win32/named_accessible.h"
 #include "toolkit/win32/tform.h"
 
+#include <utility>
 #include <vector>
 
 namespace rose {
@@ -102,36 +103,10 @@ bool TEdit::performKey(KeyAction action, const MSG &message) {
 LRESULT TEdit::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
-        if (GetFocus() != Handle()) {
-            // The press places the caret; the whole text is selected on release.
-            enteringByClick_ = true;
-            const LRESULT result = native(message, wParam, lParam);
-            enteringByClick_ = false;
-            selectOnRelease_ = GetFocus() == Handle() &&
-                               entrySelection(FocusCause::Click) == EntrySelection::AllOnRelease;
-            return result;
-        }
-        break;
-    case WM_LBUTTONUP: {
-        const LRESULT result = native(message, wParam, lParam);
-        if (selectOnRelease_) {
-            selectOnRelease_ = false;
-            SelectAll();
-        }
-        return result;
-    }
-    case WM_SETFOCUS: {
-        const LRESULT result = native(message, wParam, lParam);
-        const FocusCause cause = enteringByClick_
-                                     ? FocusCause::Click
-                                     : form_.takeFocusCause(reinterpret_cast<HWND>(wParam));
-        if (entrySelection(cause) == EntrySelection::All)
-            SelectAll();
-        return result;
-    }
+    case WM_LBUTTONUP:
+    case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        selectOnRelease_ = false;
-        break;
+        return enteringMessage(message, wParam, lParam);
     case WM_PASTE:
         paste();
         return 0;
@@ -143,6 +118,31 @@ LRESULT TEdit::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return native(message, wParam, lParam);
+}
+
+LRESULT TEdit::enteringMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDOWN && GetFocus() != Handle()) {
+        // The press gives the focus and places the caret.
+        enteringByClick_ = true;
+        const LRESULT result = native(message, wParam, lParam);
+        enteringByClick_ = false;
+        selectOnRelease_ = GetFocus() == Handle() &&
+                           entrySelection(FocusCause::Click) == EntrySelection::AllOnRelease;
+        return result;
+    }
+    const LRESULT result = native(message, wParam, lParam);
+    if (message == WM_SETFOCUS) {
+        const FocusCause cause = enteringByClick_
+                                     ? FocusCause::Click
+                                     : form_.takeFocusCause(reinterpret_cast<HWND>(wParam));
+        if (entrySelection(cause) == EntrySelection::All)
+            SelectAll();
+    } else if (message == WM_KILLFOCUS) {
+        selectOnRelease_ = false;
+    } else if (message == WM_LBUTTONUP && std::exchange(selectOnRelease_, false)) {
+        SelectAll();
+    }
+    return result;
 }
 
 } // namespace rose

@@ -31,6 +31,9 @@ protected:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The messages by which the field is entered or left, for the selection
+    // rule; each goes on to the native field.
+    LRESULT enteringMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Pastes the clipboard's text by the field's paste rule, or beeps.
     void paste();
     TForm &form_;
