@@ -108,6 +108,108 @@ int bestStretch(const std::vector<DesignedText> &texts, const std::string &famil
     return spreadAt(low - 1).worst() < spreadAt(low).worst() ? low - 1 : low;
 }
 
+// The gap of blanks a control fills, and the parts of the text on either side
+// of it: the text before the gap, and the text through it (empty when no
+// letters follow the gap).
+struct Gap {
+    int height = 0;
+    std::string before;
+    std::string through;
+    Cover cover;
+};
+
+// The run of blanks a control fills: the one whose place in the text, by its
+// share of the characters, lies nearest the control's middle. Nullopt for a
+// text without blanks, whose letters a control hides whatever the font.
+std::optional<Gap> gapOf(const DesignedText &text, const Cover &cover) {
+    // Byte offsets of the characters, and of the end.
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.text.size(); ++at) {
+        if ((static_cast<unsigned char>(text.text[at]) & 0xC0) != 0x80)
+            starts.push_back(at);
+    }
+    const auto count = static_cast<double>(starts.size());
+    starts.push_back(text.text.size());
+    const double middle = (cover.from + cover.to) / 2.0 / text.width * count;
+    std::optional<Gap> nearest;
+    double nearestOff = 0;
+    for (std::size_t first = 0; first + 1 < starts.size(); ++first) {
+        if (text.text[starts[first]] != ' ' || (first > 0 && text.text[starts[first - 1]] == ' '))
+            continue;
+        std::size_t last = first;
+        while (last + 1 < starts.size() - 1 && text.text[starts[last + 1]] == ' ')
+            ++last;
+        const double off = std::abs((static_cast<double>(first + last) + 1) / 2 - middle);
+        if (!nearest || off < nearestOff) {
+            const std::size_t end = starts[last + 1];
+            nearest = Gap{text.height, text.text.substr(0, starts[first]),
+                          end < text.text.size() ? text.text.substr(0, end) : std::string(), cover};
+            nearestOff = off;
+        }
+    }
+    return nearest;
+}
+
+std::vector<Gap> gapsOf(const std::vector<DesignedText> &texts) {
+    std::vector<Gap> gaps;
+    for (const DesignedText &text : texts) {
+        for (const Cover &cover : text.covers) {
+            if (const std::optional<Gap> gap = gapOf(text, cover))
+                gaps.push_back(*gap);
+        }
+    }
+    return gaps;
+}
+
+// Pixels of letters that lie under the controls in `font`: of the letters
+// before the gaps, and of those after them.
+struct Hidden {
+    int before = 0;
+    int after = 0;
+};
+
+Hidden hiddenIn(const std::vector<Gap> &gaps, const FaceChoice &font, const FaceProbe &probe) {
+    Hidden hidden;
+    for (const Gap &gap : gaps) {
+        if (!gap.before.empty())
+            hidden.before +=
+                std::max(0, probe.width({gap.before, gap.height, 0, {}}, font) - gap.cover.from);
+        if (!gap.through.empty())
+            hidden.after +=
+                std::max(0, gap.cover.to - probe.width({gap.through, gap.height, 0, {}}, font));
+    }
+    return hidden;
+}
+
+// The stretches of a family that keep every gap clear, from `low` to `high`:
+// the letters before a gap reach further right as the stretch grows, so they
+// stay clear up to some stretch; the letters after it, from some stretch on.
+struct Window {
+    int low = kLeastStretch;
+    int high = kMostStretch;
+    bool open() const { return low <= high; }
+};
+
+Window clearWindow(const std::vector<Gap> &gaps, const std::string &family,
+                   const FaceProbe &probe) {
+    auto hidden = [&](int stretch) { return hiddenIn(gaps, {family, stretch}, probe); };
+    // The least stretch from which `holds` holds, or one past kMostStretch.
+    auto firstWhere = [](auto holds) {
+        int low = kLeastStretch;
+        int high = kMostStretch + 1;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (holds(middle))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
+    };
+    return {firstWhere([&](int stretch) { return hidden(stretch).after == 0; }),
+            firstWhere([&](int stretch) { return hidden(stretch).before > 0; }) - 1};
+}
+
 } // namespace
 
 FaceChoice chooseFace(const std::string &face, const std::vector<DesignedText> &texts,
@@ -118,23 +220,70 @@ FaceChoice chooseFace(const std::string &face, const std::vector<DesignedText> &
     if (laidOut.empty() || probe.installed(face))
         return {face, kNaturalStretch};
 
-    std::optional<std::string> closest;
-    Ratios closestRatios;
+    const std::vector<Gap> gaps = gapsOf(laidOut);
+    struct Candidate {
+        std::string family;
+        Ratios ratios;
+        Window clear;
+    };
+    std::optional<Candidate> closest;
     for (const std::string_view name : kSubstituteFamilies) {
         const std::string family(name);
         if (!probe.installed(family))
             continue;
         const std::optional<Ratios> ratios = ratiosOf(laidOut, family, probe);
-        if (ratios && (!closest || ratios->mismatch() < closestRatios.mismatch())) {
-            closest = family;
-            closestRatios = *ratios;
-        }
-        if (closest && closestRatios.mismatch() <= kWidthTolerance)
+        if (!ratios)
+            continue;
+        const Window clear = gaps.empty() ? Window{} : clearWindow(gaps, family, probe);
+        if (!closest || clear.open() > closest->clear.open() ||
+            (clear.open() == closest->clear.open() &&
+             ratios->mismatch() < closest->ratios.mismatch()))
+            closest = Candidate{family, *ratios, clear};
+        if (closest->clear.open() && closest->ratios.mismatch() <= kWidthTolerance)
             break;
     }
     if (!closest)
         return {face, kNaturalStretch};
-    return {*closest, bestStretch(laidOut, *closest, closestRatios.evenStretch(), probe)};
+    const std::string &family = closest->family;
+    const Window &clear = closest->clear;
+    const int best = bestStretch(laidOut, family, closest->ratios.evenStretch(), probe);
+    if (clear.open())
+        return {family, std::clamp(best, clear.low, clear.high)};
+    // No stretch keeps every gap clear: of the two that come nearest, one with
+    // the letters before the gaps clear, one with those after them, the one
+    // that hides less.
+    auto hides = [&](int stretch) {
+        const Hidden hidden = hiddenIn(gaps, {family, stretch}, probe);
+        return hidden.before + hidden.after;
+    };
+    if (clear.high < kLeastStretch)
+        return {family, std::min(clear.low, kMostStretch)};
+    if (clear.low > kMostStretch || hides(clear.high) <= hides(clear.low))
+        return {family, clear.high};
+    return {family, clear.low};
+}
+
+std::string installedFace(const std::string &face,
+                          const std::function<bool(const std::string &family)> &installed) {
+    if (installed(face))
+        return face;
+    const auto found = std::ranges::find_if(kSubstituteFamilies, [&](std::string_view family) {
+        return installed(std::string(family));
+    });
+    return found == kSubstituteFamilies.end() ? face : std::string(*found);
+}
+
+std::vector<Cover> coversOf(const Bounds &text, const std::vector<Bounds> &controls) {
+    std::vector<Cover> covers;
+    for (const Bounds &control : controls) {
+        const int from = std::max(control.left, text.left) - text.left;
+        const int to = std::min(control.left + control.width, text.left + text.width) - text.left;
+        const bool acrossLine =
+            control.top < text.top + text.height && text.top < control.top + control.height;
+        if (acrossLine && from < to)
+            covers.push_back({from, to});
+    }
+    return covers;
 }
 
 } // namespace rose

@@ -31,14 +31,21 @@ facesOf(const FormRecord &record, const std::function<bool(const std::string &)>
         const std::function<int(const std::string &, const FontRequest &)> &width) {
     std::map<std::string, FontRequest> asked;
     std::map<std::string, std::vector<DesignedText>> texts;
+    // The native controls, drawn over the labels.
+    std::vector<Bounds> controls;
+    for (const ControlRecord &entry : record.controls) {
+        if (entry.className != "TLabel")
+            controls.push_back(entry.bounds);
+    }
     for (const ControlRecord &entry : record.controls) {
         if (!entry.font)
             continue;
         asked.try_emplace(entry.font->name, *entry.font);
         // A label is one pixel wider than its caption measured.
         if (entry.className == "TLabel" && entry.caption && !entry.caption->empty())
-            texts[entry.font->name].push_back(
-                {*entry.caption, entry.font->height, entry.bounds.width - 1});
+            texts[entry.font->name].push_back({*entry.caption, entry.font->height,
+                                               entry.bounds.width - 1,
+                                               coversOf(entry.bounds, controls)});
     }
     std::map<std::string, FaceChoice> faces;
     for (const auto &[face, font] : asked) {

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build ccache g++ pkg-config nlohmann-json3-dev qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core)
-tests=(mold googletest libbenchmark-dev shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi)
+tests=(mold googletest libbenchmark-dev shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi tesseract-ocr tesseract-ocr-eng)
 bench=(libbenchmark-dev valgrind hyperfine strace)
 # The Windows build and its tests, run by wine; its windows go to an X server of
 # the tests' own; the program end to end there, the error dialog's text read back by OCR;

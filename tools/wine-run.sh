@@ -2,6 +2,7 @@
 # Runs a Windows program under wine: the emulator of the cross build.
 #   wine-run.sh PROGRAM [ARGS...]
 #   wine-run.sh --prepare      only makes the prefix of the current locale
+# ROSE_WINE_DPI, when set, is the screen's dots per inch in the prefix.
 #
 # Prefixes. wine keeps the user's regional settings in its prefix and rewrites
 # them when a program starts under another locale, and a server that stays up
@@ -87,6 +88,12 @@ mkdir -p "$(dirname "$base")" "$(dirname "$template")"
     flock 9
     [ -f "$WINEPREFIX/system.reg" ] || clone_template "$WINEPREFIX"
 ) 9>"$WINEPREFIX.lock" || { echo "wine-run: could not make the prefix $WINEPREFIX" >&2; exit 1; }
+# The screen's dots per inch (ROSE_WINE_DPI; wine's own 96 unless set), as the
+# desktop's settings give them to each program when it starts.
+if [ -n "${ROSE_WINE_DPI:-}" ]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$ROSE_WINE_DPI" /f \
+        </dev/null >/dev/null 2>&1 || { echo "wine-run: could not set $ROSE_WINE_DPI dpi" >&2; exit 1; }
+fi
 [ "$1" != --prepare ] || exit 0
 
 # The X server the program's windows go to, named so that a new server on a

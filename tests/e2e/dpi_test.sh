@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Device pixels: with the X resources saying 96, 144 or 192 dpi the window is
 # placed and sized alike and every pixel of its labels, button and photograph
-# is the same (only the field follows the desktop's message font).
+# is the same (only the field follows the desktop's message font), and no
+# letter of the sentence hides under the field.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -17,6 +18,7 @@ for dpi in 96 144 192; do
     screenshot "$E2E_OUT/screen.png"
     convert "$E2E_OUT/screen.png" -crop "${w}x$h+$x+$y" +repage "$E2E_OUT/window-$dpi.png"
     echo "screenshot at $dpi dpi: $E2E_OUT/window-$dpi.png"
+    check_sentence_clear_of_field "$E2E_OUT/window-$dpi.png" "at $dpi dpi: "
     xdotool key alt+F4
     expect_exit 0
     # Everything but the row of the field, which takes the desktop's font.

@@ -217,6 +217,21 @@ end_with_log_box() {
     wait_window "Error"
 }
 
+# Fails unless no letter of the sentence (Label2, from 32,184) lies under the
+# field (Edit1, x 600 to 680) in the client-area image $1 ($2 starts the
+# message): what shows left of the field reads to the end of its last word,
+# "spolu", and the ground shows between the field and the "m." after it.
+check_sentence_clear_of_field() {
+    local words
+    convert "$1" -crop 568x23+32+184 +repage -resize 400% -colorspace gray -negate \
+        -threshold 60% -bordercolor white -border 20 "$E2E_OUT/sentence-ocr.png"
+    words=$(tesseract "$E2E_OUT/sentence-ocr.png" - --psm 7 2>/dev/null | tr -d '\f')
+    [[ $words == *" spolu" ]] ||
+        fail "${2}the words before the field read '$words': the field hides the end of 'spolu'"
+    [ "$(count_colour "$1" "#FF00FF" "1x23+680+184")" = 23 ] ||
+        fail "${2}the field hides part of the \"m.\" after it"
+}
+
 # Clicks the centre of the field (Edit1: 600,184, 80x23 in ui/forms/TFORM1)
 # or of the button (Button1: 320,272, 112x41) of the main window.
 click_field() { click_at $((WX + 640)) $((WY + 195)); }

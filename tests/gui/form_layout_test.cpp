@@ -240,10 +240,16 @@ private slots:
                 std::abs(label->width() - designed) * 100 <= designed * 5,
                 qPrintable(label->objectName() +
                            QStringLiteral(": %1, designed %2").arg(label->width()).arg(designed)));
-        // The sentence's "m." stands right of the field.
+        // No letter of the sentence lies under the field: its words end left
+        // of it, and its "m." stands right of it.
         const QString caption = form_->Label2->caption();
-        const int mAt = form_->Label2->x() + form_->Label2->fontMetrics().horizontalAdvance(
-                                                 caption.left(caption.size() - 2));
+        auto endOf = [&](qsizetype characters) {
+            return form_->Label2->x() +
+                   form_->Label2->fontMetrics().horizontalAdvance(caption.left(characters));
+        };
+        const int wordsEnd = endOf(caption.indexOf(QStringLiteral("spolu")) + 5);
+        QVERIFY2(wordsEnd <= form_->Edit1->x(), qPrintable(QString::number(wordsEnd)));
+        const int mAt = endOf(caption.size() - 2);
         QVERIFY2(mAt >= form_->Edit1->geometry().right() + 1, qPrintable(QString::number(mAt)));
     }
 
@@ -258,7 +264,9 @@ private slots:
             QCOMPARE(form_->Label2->font().stretch(), int(QFont::AnyStretch));
         } else {
             QCOMPARE(form_->Label2->font().family(), QStringLiteral("DejaVu Sans"));
-            QCOMPARE(form_->Label2->font().stretch(), 112);
+            // The most that keeps "spolu" left of the field (112 % would
+            // keep the widths closest to the designed ones).
+            QCOMPARE(form_->Label2->font().stretch(), 111);
         }
     }
 

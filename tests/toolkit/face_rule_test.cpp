@@ -184,3 +184,82 @@ TEST(FaceRule, TheSearchMakesFewFontsWhereWidthsLagTheStretch) {
             << "a stretch measured again: " << ::testing::PrintToString(stretches);
     }
 }
+
+TEST(FaceRule, LettersStayClearOfTheControlsOverTheText) {
+    // The sentence "aa aa    bb" was laid out with its letters 10 pixels wide
+    // and a control over its gap of four blanks, with no room to spare; the
+    // title "TTTT" was laid out wider than the families draw it. Each family
+    // draws a letter `letter` and a blank `blank` pixels wide, times the stretch.
+    struct Family {
+        std::string name;
+        double letter;
+        double blank;
+    };
+    struct Row {
+        const char *what;
+        std::vector<Family> families;
+        FaceChoice expected;
+    };
+    const std::vector<Row> rows{
+        // Evened out with the title, the sentence would come out 5 % too wide.
+        {"the stretch stops where the letters before the gap reach the control",
+         {{"DejaVu Sans", 10, 10}},
+         {"DejaVu Sans", 100}},
+        // The first family follows the designed widths best, but its gap is too
+        // narrow for the control at any stretch.
+        {"a family that keeps the gap clear is taken before one that cannot",
+         {{"DejaVu Sans", 10.5, 7.4}, {"Liberation Sans", 10, 10}},
+         {"Liberation Sans", 100}},
+        // 102 % hides 9 pixels of "bb", 114 % 6 pixels of "aa".
+        {"where no family can, the stretch that hides the fewest pixels",
+         {{"DejaVu Sans", 10.5, 7.4}},
+         {"DejaVu Sans", 114}},
+    };
+    const std::vector<DesignedText> texts{{"TTTT", -64, 88, {}},
+                                          {"aa aa    bb", -21, 110, {{50, 90}}}};
+    for (const Row &row : rows) {
+        const FaceProbe probe{
+            [&](const std::string &family) {
+                return std::ranges::any_of(row.families,
+                                           [&](const Family &f) { return f.name == family; });
+            },
+            [&](const DesignedText &text, const FaceChoice &font) {
+                const Family &family = *std::ranges::find(row.families, font.family, &Family::name);
+                double natural = 0;
+                for (const char c : text.text)
+                    natural += c == ' ' ? family.blank : family.letter;
+                if (text.text == "TTTT")
+                    natural = 80;
+                return static_cast<int>(std::lround(natural * font.stretch / 100));
+            }};
+        EXPECT_EQ(chooseFace(kFace, texts, probe), row.expected) << row.what;
+    }
+}
+
+TEST(FaceRule, ControlsOverATextAreThoseAcrossItsLine) {
+    const Bounds sentence{32, 184, 690, 23};
+    const std::vector<Bounds> controls{
+        {600, 184, 80, 23}, {320, 272, 112, 41}, {700, 150, 80, 34}, {10, 190, 30, 30}};
+    EXPECT_EQ(coversOf(sentence, controls).size(), 2U);
+    const std::vector<Cover> covers = coversOf(sentence, controls);
+    ASSERT_EQ(covers.size(), 2U);
+    EXPECT_EQ(covers[0].from, 568);
+    EXPECT_EQ(covers[0].to, 648);
+    EXPECT_EQ(covers[1].from, 0);
+    EXPECT_EQ(covers[1].to, 8);
+}
+
+TEST(FaceRule, AFaceWithoutTextsIsAskedForOnlyWhereInstalled) {
+    struct Row {
+        std::set<std::string> installed;
+        std::string expected;
+    };
+    for (const Row &row :
+         {Row{{"MS Shell Dlg", "DejaVu Sans"}, "MS Shell Dlg"},
+          Row{{"URW Gothic", "Arial", "Tahoma"}, "Tahoma"}, Row{{}, "MS Shell Dlg"}}) {
+        EXPECT_EQ(installedFace(
+                      "MS Shell Dlg",
+                      [&](const std::string &family) { return row.installed.contains(family); }),
+                  row.expected);
+    }
+}

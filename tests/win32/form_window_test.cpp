@@ -115,13 +115,19 @@ TEST_F(FormWindow, FontsAskedAsTheLayoutRecordDescribesThem) {
     }
     EXPECT_EQ(form->Label1->FontColor(), kWhite);
 
-    // The field has the form's font: the message font's face and height.
+    // The field has the form's font: the message font's height, and its face
+    // where that is installed (wine's "MS Shell Dlg" is not: a substitute).
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
     const LOGFONTW field =
         fontOf(reinterpret_cast<HFONT>(SendMessageW(form->Edit1->Handle(), WM_GETFONT, 0, 0)));
-    EXPECT_EQ(std::wstring(field.lfFaceName), std::wstring(metrics.lfMessageFont.lfFaceName));
+    const std::string messageFace = platform::utf16ToUtf8(metrics.lfMessageFont.lfFaceName);
+    const std::string fieldFace = platform::utf16ToUtf8(field.lfFaceName);
+    if (faceInstalled(messageFace))
+        EXPECT_EQ(fieldFace, messageFace);
+    else
+        EXPECT_TRUE(faceInstalled(fieldFace)) << fieldFace;
     EXPECT_EQ(field.lfHeight, metrics.lfMessageFont.lfHeight);
     EXPECT_EQ(field.lfCharSet, DEFAULT_CHARSET);
     EXPECT_EQ(field.lfWeight, FW_NORMAL);
@@ -167,6 +173,22 @@ TEST_F(FormWindow, LabelsKeepTheirDesignedWidthsAndTheFieldStandsInTheGap) {
     GetWindowRect(form->Edit1->Handle(), &field);
     MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT *>(&field), 2);
     EXPECT_GE(mAt, field.right) << "the field ends at " << field.right;
+}
+
+TEST_F(FormWindow, FieldDrawsInTheFaceTheProgramAskedFor) {
+    // An installed face, so that the font matcher has nothing to choose, at
+    // any dpi (ROSE_WINE_DPI runs this again at 192).
+    const HWND field = form->Edit1->Handle();
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0));
+    HDC dc = GetDC(field);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    wchar_t drawn[LF_FACESIZE]{};
+    GetTextFaceW(dc, LF_FACESIZE, drawn);
+    SelectObject(dc, previous);
+    ReleaseDC(field, dc);
+    const std::wstring asked = fontOf(font).lfFaceName;
+    EXPECT_EQ(std::wstring(drawn), asked);
+    EXPECT_TRUE(faceInstalled(platform::utf16ToUtf8(asked))) << platform::utf16ToUtf8(asked);
 }
 
 TEST_F(FormWindow, LabelsSizeToTheirCaptionPlusOnePixel) {

@@ -2,6 +2,7 @@
 
 #include "core/exceptions.h"
 #include "core/platform/utf16.h"
+#include "toolkit/face_rule.h"
 
 #include <cwchar>
 
@@ -113,9 +114,13 @@ HFONT createFormFont() {
     if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
         throw Exception("The message font is unknown");
     const LOGFONTW &message = metrics.lfMessageFont;
+    // The message font may name a face that only the matcher resolves (wine's
+    // "MS Shell Dlg"), to a face of its choosing that differs with the size.
+    const std::wstring face = platform::utf8ToUtf16(
+        installedFace(platform::utf16ToUtf8(message.lfFaceName), faceInstalled));
     return checked(CreateFontW(message.lfHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                               DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, message.lfFaceName));
+                               DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
 }
 
 SIZE measureText(HFONT font, const std::wstring &text) {

@@ -1,5 +1,6 @@
-// Fonts asked of the platform's font service exactly as a layout record
-// describes them; a missing face is substituted by the font matcher.
+// Fonts asked of the platform's font service as a layout record describes
+// them, in the face the program chose (toolkit/face_rule.h); the font matcher
+// picks a face only where none of the program's substitutes is installed.
 #pragma once
 
 #include "toolkit/component_interfaces.h"
@@ -17,7 +18,8 @@ namespace rose {
 HFONT createFont(const FontRequest &request);
 
 // The form's own font: face and height of the message font of the
-// non-client metrics, the default character set.
+// non-client metrics (a substitute for its face when that is not installed),
+// the default character set.
 HFONT createFormFont();
 
 // The extent of `text` in `font` as DrawTextW measures it: one line per
