@@ -32,6 +32,9 @@ struct Bounds {
 enum class FontPitch { Default, Fixed, Variable };
 enum class FontQuality { Default, Draft, Proof, NonAntialiased, Antialiased, ClearType };
 
+// A font's width as its face has it, in per cent.
+inline constexpr int kNaturalStretch = 100;
+
 // A font as a layout record asks for it. A negative height is the character
 // height in pixels (without internal leading), a positive one the cell height.
 struct FontRequest {
@@ -43,7 +46,7 @@ struct FontRequest {
     FontQuality quality = FontQuality::Default;
     // The width in per cent of the face's natural width: a substitute for a
     // missing face is widened or narrowed to keep the designed widths.
-    int stretch = 100;
+    int stretch = kNaturalStretch;
     friend bool operator==(const FontRequest &, const FontRequest &) = default;
 };
 

@@ -15,7 +15,6 @@
 namespace rose {
 
 // A family at `stretch` percent of its natural width.
-inline constexpr int kNaturalStretch = 100;
 struct FaceChoice {
     std::string family;
     int stretch = kNaturalStretch;

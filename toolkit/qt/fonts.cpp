@@ -21,7 +21,7 @@ QFont fontForRequest(const FontRequest &request) {
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     // Left alone at its natural width, the face takes whatever width it has.
-    if (request.stretch != 100)
+    if (request.stretch != kNaturalStretch)
         font.setStretch(request.stretch);
     // Draft quality asks for no particular rendering: Qt's default strategy. The
     // character set and pitch change nothing here: our text is Unicode whatever

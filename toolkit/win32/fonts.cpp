@@ -78,12 +78,13 @@ int CALLBACK noteFamily(const LOGFONTW *font, const TEXTMETRICW *, DWORD, LPARAM
 } // namespace
 
 HFONT createFont(const FontRequest &request) {
-    if (request.stretch == 100)
+    if (request.stretch == kNaturalStretch)
         return createFontOfWidth(request, 0);
     // The natural font's average character width, widened or narrowed.
     FontHandle natural;
     natural.reset(createFontOfWidth(request, 0));
-    return createFontOfWidth(request, MulDiv(averageWidth(natural.get()), request.stretch, 100));
+    return createFontOfWidth(request,
+                             MulDiv(averageWidth(natural.get()), request.stretch, kNaturalStretch));
 }
 
 bool faceInstalled(const std::string &family) {
@@ -128,7 +129,7 @@ SIZE measureText(HFONT font, const std::wstring &text) {
     const HGDIOBJ previous = SelectObject(dc, font);
     RECT rect{0, 0, 0, 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
-              DT_CALCRECT | DT_LEFT | DT_TOP | DT_EXPANDTABS);
+              DT_CALCRECT | DT_LEFT | kLabelTextFlags);
     SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
     return {rect.right - rect.left, rect.bottom - rect.top};

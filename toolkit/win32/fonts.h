@@ -22,8 +22,12 @@ HFONT createFont(const FontRequest &request);
 // the default character set.
 HFONT createFormFont();
 
-// The extent of `text` in `font` as DrawTextW measures it: one line per
-// line break, tabs expanded, "&" marking an accelerator.
+// How a label lays out its caption: one line per line break from the top,
+// tabs expanded, "&" marking an accelerator; the reading rule adds the side
+// it starts from.
+inline constexpr UINT kLabelTextFlags = DT_TOP | DT_EXPANDTABS;
+
+// The extent of `text` in `font` as a label lays it out.
 SIZE measureText(HFONT font, const std::wstring &text);
 
 // Whether the platform has `family` installed under exactly that name.

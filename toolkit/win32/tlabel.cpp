@@ -6,10 +6,6 @@
 #include "toolkit/win32/tform.h"
 
 namespace rose {
-namespace {
-constexpr UINT kTextFlags = DT_TOP | DT_EXPANDTABS;
-}
-
 TLabel::TLabel(TForm &form) : form_(form) {}
 
 HFONT TLabel::Font() const {
@@ -67,7 +63,7 @@ void TLabel::Paint(HDC dc) const {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, color_);
     DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &rect,
-              kTextFlags | labelTextFlags());
+              kLabelTextFlags | labelTextFlags());
     RestoreDC(dc, saved);
 }
 
