@@ -254,6 +254,8 @@ std::vector<std::wstring> linesOf(const std::wstring &text) {
 struct ShapeRow {
     const char *name;
     std::string message;
+    // Whether the message's lines run to the column's end.
+    bool fills = false;
 };
 
 class PromptShapes : public ErrorPrompt, public testing::WithParamInterface<ShapeRow> {};
@@ -288,8 +290,23 @@ TEST_P(PromptShapes, EveryLineFitsAndReadsInTheApplicationsDirection) {
         for (const wchar_t c : line)
             EXPECT_FALSE(isBidiControl(c)) << "U+" << std::hex << int(c) << " is shown";
     }
+    // A message of one paragraph has no blank line: the only one is before the sentences.
+    if (GetParam().message.find_first_of("\r\n") == std::string::npos) {
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_EQ(lines[i].empty(), i + 3 == lines.size()) << "line " << i;
+    }
     // The column lies within the dialog, and the dialog with both buttons on the screen.
     const RECT &box = watcher.seen.rect;
+    if (GetParam().fills) {
+        // The text is broken for the column the dialog really gives it: it
+        // reaches the dialog's right margin, which is no wider than the left
+        // one beside the icon, give or take a letter.
+        const LONG letter = watcher.seen.lineWidths[1] / static_cast<LONG>(lines[1].size());
+        EXPECT_LE(box.right - text->rect.right,
+                  text->rect.left - box.left - GetSystemMetrics(SM_CXICON) + letter)
+            << "the text keeps to " << text->rect.left << ".." << text->rect.right
+            << " of a dialog " << box.left << ".." << box.right;
+    }
     EXPECT_LE(text->rect.right, box.right) << "the text runs past the dialog's edge";
     EXPECT_GE(text->rect.left, box.left);
     EXPECT_GE(box.left, 0);
@@ -304,7 +321,8 @@ std::vector<ShapeRow> shapeRows() {
     std::vector<ShapeRow> rows;
     for (const BidiRow &row : kBidiRows)
         rows.push_back({row.name, std::string(row.utf8) + "12"});
-    rows.push_back({"LongLine", std::string(800, 'W')});
+    rows.push_back({"LongLine", std::string(800, 'W'), true});
+    rows.push_back({"Spaces", std::string(29998, ' ') + "12abc"});
     rows.push_back({"Megabyte", std::string(1 << 20, '7')});
     rows.push_back({"ManyLines", std::string(300, '\n') + "end"});
     return rows;
