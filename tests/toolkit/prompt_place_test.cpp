@@ -54,6 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                  200,
                  {760, 455}},
         PlaceRow{"OwnerOnNoScreen", kScreens, ScreenRect{-5000, 0, 765, 770}, 400, 200, {760, 455}},
+        PlaceRow{"OwnerAboveAndLeftOfEveryScreen",
+                 kScreens,
+                 ScreenRect{-3000, -3000, 765, 770},
+                 400,
+                 200,
+                 {760, 455}},
         // Larger than the free area: its top left stays on it.
         PlaceRow{"TallerThanTheScreen", kScreens, std::nullopt, 400, 2000, {760, 30}},
         PlaceRow{
