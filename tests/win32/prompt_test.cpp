@@ -58,6 +58,7 @@ struct Seen {
     // width of each of its lines in its font, closing spaces left out.
     LONG column = -1;
     std::vector<LONG> lineWidths;
+    LONG lineHeight = 0;
 };
 
 // Measures the content of the open dialog's static control into `seen`.
@@ -72,6 +73,9 @@ void measureContent(Seen &seen) {
         HDC dc = GetDC(child.window);
         const HGDIOBJ old =
             SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(child.window, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        seen.lineHeight = metrics.tmHeight;
         std::wstring line;
         for (std::size_t at = 0; at <= child.text.size(); ++at) {
             if (at < child.text.size() && child.text[at] != L'\n') {
@@ -290,6 +294,10 @@ TEST_P(PromptShapes, EveryLineFitsAndReadsInTheApplicationsDirection) {
         for (const wchar_t c : line)
             EXPECT_FALSE(isBidiControl(c)) << "U+" << std::hex << int(c) << " is shown";
     }
+    // The dialog shows the lines as they are: it makes no more of them.
+    EXPECT_LE(text->rect.bottom - text->rect.top,
+              static_cast<LONG>(lines.size()) * watcher.seen.lineHeight)
+        << "the dialog wraps the lines again";
     // A message of one paragraph has no blank line: the only one is before the sentences.
     if (GetParam().message.find_first_of("\r\n") == std::string::npos) {
         for (std::size_t i = 0; i + 1 < lines.size(); ++i)
