@@ -4,15 +4,13 @@
 #include "core/exceptions.h"
 #include "core/log_escape.h"
 #include "core/stack_trace.h"
+#include "toolkit/prompt_shaper.h"
 
 #include <exception>
 #include <utility>
 
 namespace rose {
 namespace {
-
-// The dialog's title when the application has none.
-constexpr const char *kUntitled = "Error";
 
 // The lines of a report followed by its stack trace. A message goes in with
 // its control characters escaped, so that every line starting at column 0 is
@@ -87,8 +85,8 @@ void ErrorReport::show(const Exception &error, bool canShow, const std::string &
         return;
     }
     // The dialog shortens a long message to fit the screen; the log keeps it whole.
-    const PromptAnswer answer =
-        services_.prompt(prepared, errorDialogSentences(), title.empty() ? kUntitled : title);
+    const PromptAnswer answer = services_.prompt(
+        prepared, errorDialogSentences(), title.empty() ? std::string(kPromptUntitled) : title);
     if (answer != PromptAnswer::OK) {
         reportsOff_ = true;
         halting_ = true;

@@ -11,8 +11,9 @@ enum class PromptAnswer { OK = 1, Cancel = 2 };
 // `rest` (a carriage return starts a new line), with the error icon and the
 // buttons OK then Cancel, OK being the default and Cancel the answer to
 // Escape and the close box. The dialog belongs to the active form (else the
-// main window) and is centred on the screen. Every form is disabled while it
-// is open; the active window and the focused control get their focus back.
+// main window) and is centred on that window's screen (prompt_place.h). Every
+// form is disabled while it is open; the active window and the focused
+// control get their focus back.
 PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
                          const std::string &title);
 

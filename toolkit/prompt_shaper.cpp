@@ -276,9 +276,10 @@ std::vector<Text> paragraphsOf(const Text &text) {
 } // namespace
 
 PromptRoom promptRoom(int screenWidth, int screenHeight, int chromeWidth, int chromeHeight,
-                      int lineHeight) {
+                      int lineHeight, int dpi) {
     PromptRoom room;
-    room.width = std::max(1, std::min(screenWidth / 2, kPromptMaxWidth) - chromeWidth);
+    const int widest = kPromptMaxWidth * std::max(dpi, 1) / kPromptDesignDpi;
+    room.width = std::max(1, std::min(screenWidth / 2, widest) - chromeWidth);
     room.lines = std::clamp((screenHeight - 2 * kPromptScreenMargin - chromeHeight) /
                                 std::max(1, lineHeight),
                             1, kPromptMaxLines);
@@ -333,9 +334,12 @@ std::string shapePrompt(std::string_view message, std::string_view rest, const T
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             shaped += '\n';
-        if (marks == LineMarks::Each && !lines[i].empty())
+        // The spaces that close a line go: some text engines (DrawText's)
+        // would wrap a long run of them into blank lines.
+        const Text line = trimmedEnd(std::move(lines[i]));
+        if (marks == LineMarks::Each && !line.empty())
             encode(mark, shaped);
-        shaped += encode(lines[i]);
+        shaped += encode(line);
     }
     return shaped;
 }

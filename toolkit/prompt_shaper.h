@@ -15,6 +15,8 @@ namespace rose {
 // The buttons, in this order, in every language: O is the access key of OK.
 inline constexpr std::string_view kPromptOkCaption = "&OK";
 inline constexpr std::string_view kPromptCancelCaption = "Cancel";
+// The title where the application has none, and the plain error box's.
+inline constexpr std::string_view kPromptUntitled = "Error";
 
 // Whether each line starts with a mark of the direction: for text engines
 // that guess a paragraph's direction from its first letter (Qt's), not for
@@ -25,9 +27,11 @@ enum class LineMarks { Each, None };
 // The width in pixels of one line of UTF-8 text in the prompt's font.
 using TextMeasure = std::function<int(std::string_view)>;
 
-// The widest the dialog may be: half the screen, and never wider than this,
+// The widest the dialog may be: half the screen, and never wider than this
+// at 96 dpi (in proportion at others, so that a line holds as many letters),
 // so a long message is broken into lines a reader can follow.
 inline constexpr int kPromptMaxWidth = 500;
+inline constexpr int kPromptDesignDpi = 96;
 // The most lines the dialog's text takes, its own words included: more
 // would not be read.
 inline constexpr int kPromptMaxLines = 16;
@@ -50,17 +54,17 @@ struct PromptRoom {
     int lines = 0;
 };
 
-// The room on a screen of `screenWidth` × `screenHeight` (its free area) for
-// a dialog whose other parts (frame, icon, margins, buttons) take
+// The room on a screen of `screenWidth` × `screenHeight` (its free area) at
+// `dpi` for a dialog whose other parts (frame, icon, margins, buttons) take
 // `chromeWidth` × `chromeHeight` pixels, with lines `lineHeight` apart.
 PromptRoom promptRoom(int screenWidth, int screenHeight, int chromeWidth, int chromeHeight,
-                      int lineHeight);
+                      int lineHeight, int dpi);
 
 // The dialog's text: `message` followed by `rest` (the program's own words,
 // never shortened), each carriage return or other line break starting a new
 // line. Lines are broken after the spaces between words (between characters
-// inside a word too wide) so none is wider than `room.width` without its
-// closing spaces; when the whole would take
+// inside a word too wide) so none is wider than `room.width`, and the
+// spaces that close a line are left out; when the whole would take
 // more than `room.lines` lines, the message keeps its first lines, "…" and
 // the end of its last paragraph, cut between words where a space is near and
 // never inside a character. Bidirectional controls are left out and each

@@ -10,7 +10,7 @@ bench=(libbenchmark-dev valgrind hyperfine strace)
 # the tests' own; the program end to end there, the error dialog's text read back by OCR;
 # the MSI built by wixl, its tables read by msiinfo.
 windows=(cmake ninja-build ccache lld nlohmann-json3-dev fonts-liberation g++-mingw-w64-x86-64-posix googletest wine wine64 wixl msitools locales xvfb openbox x11-utils
-    xdotool imagemagick tesseract-ocr tesseract-ocr-eng python3)
+    xdotool xclip imagemagick tesseract-ocr tesseract-ocr-eng python3)
 
 case "${1:-run}" in
 run) wanted=("${build[@]}") ;;

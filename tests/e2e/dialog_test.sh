@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The error dialog as people see it: centred on the screen by its client area
+# The error dialog as people see it: centred on the screen with its frame
 # for short, wrapped and start-up messages, transient for the main window, and
 # whole (both sentences, both buttons) for any pasted text, on any desktop.
 # shellcheck source=lib.sh
@@ -17,13 +17,16 @@ paste_into_field() {
 }
 clipboard_holds() { xclip -selection clipboard -o | cmp -s - "$1"; }
 
-# Checks that the dialog's client area is centred on the 1920x1080 screen and
-# lies on it whole; prints the measurement.
+# Checks that the dialog, frame and title bar included, is centred on the
+# 1920x1080 screen (openbox leaves all of it free) and lies on it whole;
+# prints the measurement.
 check_dialog() {
-    local id x y w h
+    local id x y w h left right top bottom
     id=$(window_id "rose-bed")
     read -r x y w h < <(geometry "$id")
-    echo "$1: dialog ${w}x$h at $x,$y, centre $((2 * x + w))/2,$((2 * y + h))/2, screen centre 1920/2,1080/2"
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    x=$((x - left)) y=$((y - top)) w=$((w + left + right)) h=$((h + top + bottom))
+    echo "$1: dialog ${w}x$h at $x,$y with its frame, centre $((2 * x + w))/2,$((2 * y + h))/2, screen centre 1920/2,1080/2"
     local dx=$((2 * x + w - 1920)) dy=$((2 * y + h - 1080))
     if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt 2 ]; then fail "$1: the dialog is not centred"; fi
     if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt 1920 ] || [ $((y + h)) -gt 1080 ]; then

@@ -279,7 +279,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, whole);
         form_->Edit1->setText(text);
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        // The screen of the window the dialog belongs to.
+        const QScreen *own = form_->screen();
+        const QRect screen = own->geometry();
         QRect frame;
         QStringList buttonsOutside;
         int widestLine = 0;
@@ -312,9 +314,10 @@ private slots:
         QVERIFY2(buttonsOutside.isEmpty(), qPrintable(buttonsOutside.join(u' ')));
         QVERIFY2(widestLine <= labelWidth,
                  qPrintable(QStringLiteral("%1 > %2").arg(widestLine).arg(labelWidth)));
-        // The program's own words close the message and follow it, whole.
+        // The program's own words close the message and follow it, whole
+        // (broken, if at all, where a space was).
         QVERIFY2(shownMessage(seen.text)
-                     .remove(QLatin1Char('\n'))
+                     .replace(QLatin1Char('\n'), QLatin1Char(' '))
                      .endsWith(QStringLiteral("is an invalid float.")),
                  qPrintable(seen.text));
         QCOMPARE(shownSentences(seen.text), kSentences);
@@ -343,10 +346,11 @@ private slots:
         const QString full =
             QStringLiteral("\"") + text + QStringLiteral("\" is an invalid float.");
         // Whole where there is room: a small screen at a high dpi shortens more.
-        if (whole && QGuiApplication::primaryScreen()->logicalDotsPerInch() < 100) {
+        if (whole && own->logicalDotsPerInch() < 100) {
             QString expected = full;
             expected.removeIf([](QChar c) { return test::isBidiControl(c.unicode()); });
-            QCOMPARE(shown.remove(u'\n'), expected);
+            // Lines end with their text: the spaces where they break go.
+            QCOMPARE(shown.remove(u'\n').remove(u' '), expected.remove(u' '));
         } else if (!whole) {
             QVERIFY(shown.contains(QChar(0x2026)));
         }
@@ -362,18 +366,22 @@ private slots:
     void dialogIsCentredByItsFinalSize() {
         QFETCH(QString, text);
         form_->Edit1->setText(text);
-        QRect client;
+        QRect outer;
         answerWith(
             QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
-            [&](QMessageBox *box) { client = box->geometry(); });
-        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
-        QVERIFY2(std::abs(client.center().x() - centre.x()) <= 1 &&
-                     std::abs(client.center().y() - centre.y()) <= 1,
-                 qPrintable(QStringLiteral("%1x%2 at %3,%4")
-                                .arg(client.width())
-                                .arg(client.height())
-                                .arg(client.x())
-                                .arg(client.y())));
+            [&](QMessageBox *box) { outer = box->frameGeometry(); });
+        // On the screen of the window it belongs to, centred on its free area
+        // with its frame and title bar.
+        const QScreen *screen = form_->screen();
+        const QPoint centre = screen->availableGeometry().center();
+        QVERIFY2(std::abs(outer.center().x() - centre.x()) <= 1 &&
+                     std::abs(outer.center().y() - centre.y()) <= 1,
+                 qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5")
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(outer.x())
+                                .arg(outer.y())
+                                .arg(screen->name())));
     }
 
     void okStandsLeftOfCancelOnEveryDesktop_data() {

@@ -80,7 +80,7 @@ TEST(PromptShaper, ShortMessagesStayWholeAndEveryLineFitsTheColumn) {
         {"\"abc\" is an invalid float.", {"\"abc\" is an invalid float."}},
         {"a\r\nb\rc\nd\u2028e", {"a", "b", "c", "d", "e"}},
         // 50 characters fit in 500 px: broken after the last space that fits.
-        {std::string(45, 'x') + " yyyyyyyyyy zz", {std::string(45, 'x') + " ", "yyyyyyyyyy zz"}},
+        {std::string(45, 'x') + " yyyyyyyyyy zz", {std::string(45, 'x'), "yyyyyyyyyy zz"}},
         // A word wider than the column is broken between characters.
         {std::string(120, 'w'), {std::string(50, 'w'), std::string(50, 'w'), std::string(20, 'w')}},
     };
@@ -98,6 +98,20 @@ TEST(PromptShaper, ShortMessagesStayWholeAndEveryLineFitsTheColumn) {
     }
 }
 
+// A line ends where its text ends: the spaces at a break take no room, and
+// a native control that wraps them (DrawText) would show them as blank lines.
+TEST(PromptShaper, RunsOfSpacesBreakIntoNoBlankLines) {
+    const std::string message = "\"" + std::string(29998, ' ') + "12abc\" is an invalid float.";
+    for (const LineMarks marks : {LineMarks::Each, LineMarks::None}) {
+        std::vector<std::string> shown;
+        for (const std::string &line : messageLines(
+                 shapePrompt(message, kRest, measure, kRoom, TextDirection::LeftToRight, marks)))
+            shown.push_back(unmarked(line));
+        EXPECT_EQ(shown,
+                  (std::vector<std::string>{"\"", "\u2026", "12abc\" is an invalid float."}));
+    }
+}
+
 TEST(PromptShaper, WithoutMarksTheControlsStillGo) {
     EXPECT_EQ(shapePrompt("\"\u202E12\u2066\" is\u200E", "\r\rPress OK.", measure, kRoom,
                           TextDirection::RightToLeft, LineMarks::None),
@@ -108,7 +122,7 @@ TEST(PromptShaper, TheProgramsWordsWrapAtTheColumnToo) {
     const std::vector<std::string> lines = linesOf(shape("x", PromptRoom{250, 12}));
     for (const std::string &line : lines)
         EXPECT_LE(measure(line), 250) << line;
-    EXPECT_EQ(unmarked(lines[2]), "Press OK to ignore and ");
+    EXPECT_EQ(unmarked(lines[2]), "Press OK to ignore and");
     EXPECT_EQ(unmarked(lines[3]), "risk data corruption.");
 }
 
@@ -206,7 +220,7 @@ TEST(PromptShaper, TheWholeStaysWithinItsLinesAndTheSentencesAreNeverCut) {
 
 struct RoomRow {
     const char *name;
-    int screenWidth, screenHeight, chromeWidth, chromeHeight, lineHeight;
+    int screenWidth, screenHeight, chromeWidth, chromeHeight, lineHeight, dpi;
     PromptRoom expected;
 };
 
@@ -217,7 +231,7 @@ class PromptRoomRows : public testing::TestWithParam<RoomRow> {};
 TEST_P(PromptRoomRows, LeavesTheButtonsOnTheScreenAndUsesWhatIsLeft) {
     const RoomRow &row = GetParam();
     const PromptRoom room = promptRoom(row.screenWidth, row.screenHeight, row.chromeWidth,
-                                       row.chromeHeight, row.lineHeight);
+                                       row.chromeHeight, row.lineHeight, row.dpi);
     EXPECT_EQ(room.width, row.expected.width);
     EXPECT_EQ(room.lines, row.expected.lines);
     EXPECT_GE(room.lines, 1);
@@ -236,13 +250,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The Qt dialog at 192 dpi on 800 × 600 (its frame, icon, margins and
         // buttons take 76 × 70, lines 28 apart): as many lines as are read.
-        RoomRow{"Qt192dpi800x600", 800, 600, 76, 70, 28, {324, kPromptMaxLines}},
+        RoomRow{"Qt192dpi800x600", 800, 600, 76, 70, 28, 192, {324, kPromptMaxLines}},
         // A dialog twice as tall around its text, as the task dialog's caption,
         // margins and buttons are at 192 dpi: the screen leaves fewer lines.
-        RoomRow{"TallDialog192dpi800x600", 800, 600, 150, 170, 30, {250, 13}},
-        RoomRow{
-            "Wide1920x1080", 1920, 1080, 100, 100, 10, {kPromptMaxWidth - 100, kPromptMaxLines}},
-        RoomRow{"SmallerThanTheDialog", 200, 100, 300, 300, 10, {1, 1}}),
+        RoomRow{"TallDialog192dpi800x600", 800, 600, 150, 170, 30, 192, {250, 13}},
+        RoomRow{"Wide1920x1080",
+                1920,
+                1080,
+                100,
+                100,
+                10,
+                96,
+                {kPromptMaxWidth - 100, kPromptMaxLines}},
+        // At a higher dpi the widest line holds as many letters as at 96.
+        RoomRow{"Wide2560x1440At192dpi", 2560, 1440, 200, 200, 20, 192, {800, kPromptMaxLines}},
+        RoomRow{"Wide1920x1080At144dpi", 1920, 1080, 150, 150, 15, 144, {600, kPromptMaxLines}},
+        RoomRow{"SmallerThanTheDialog", 200, 100, 300, 300, 10, 96, {1, 1}}),
     [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

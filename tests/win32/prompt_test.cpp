@@ -58,6 +58,7 @@ struct Seen {
     // width of each of its lines in its font, closing spaces left out.
     LONG column = -1;
     std::vector<LONG> lineWidths;
+    LONG lineHeight = 0;
 };
 
 // Measures the content of the open dialog's static control into `seen`.
@@ -72,6 +73,9 @@ void measureContent(Seen &seen) {
         HDC dc = GetDC(child.window);
         const HGDIOBJ old =
             SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(child.window, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        seen.lineHeight = metrics.tmHeight;
         std::wstring line;
         for (std::size_t at = 0; at <= child.text.size(); ++at) {
             if (at < child.text.size() && child.text[at] != L'\n') {
@@ -254,6 +258,8 @@ std::vector<std::wstring> linesOf(const std::wstring &text) {
 struct ShapeRow {
     const char *name;
     std::string message;
+    // Whether the message's lines run to the column's end.
+    bool fills = false;
 };
 
 class PromptShapes : public ErrorPrompt, public testing::WithParamInterface<ShapeRow> {};
@@ -288,8 +294,27 @@ TEST_P(PromptShapes, EveryLineFitsAndReadsInTheApplicationsDirection) {
         for (const wchar_t c : line)
             EXPECT_FALSE(isBidiControl(c)) << "U+" << std::hex << int(c) << " is shown";
     }
+    // The dialog shows the lines as they are: it makes no more of them.
+    EXPECT_LE(text->rect.bottom - text->rect.top,
+              static_cast<LONG>(lines.size()) * watcher.seen.lineHeight)
+        << "the dialog wraps the lines again";
+    // A message of one paragraph has no blank line: the only one is before the sentences.
+    if (GetParam().message.find_first_of("\r\n") == std::string::npos) {
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_EQ(lines[i].empty(), i + 3 == lines.size()) << "line " << i;
+    }
     // The column lies within the dialog, and the dialog with both buttons on the screen.
     const RECT &box = watcher.seen.rect;
+    if (GetParam().fills) {
+        // The text is broken for the column the dialog really gives it: it
+        // reaches the dialog's right margin, which is no wider than the left
+        // one beside the icon, give or take a letter.
+        const LONG letter = watcher.seen.lineWidths[1] / static_cast<LONG>(lines[1].size());
+        EXPECT_LE(box.right - text->rect.right,
+                  text->rect.left - box.left - GetSystemMetrics(SM_CXICON) + letter)
+            << "the text keeps to " << text->rect.left << ".." << text->rect.right
+            << " of a dialog " << box.left << ".." << box.right;
+    }
     EXPECT_LE(text->rect.right, box.right) << "the text runs past the dialog's edge";
     EXPECT_GE(text->rect.left, box.left);
     EXPECT_GE(box.left, 0);
@@ -304,7 +329,8 @@ std::vector<ShapeRow> shapeRows() {
     std::vector<ShapeRow> rows;
     for (const BidiRow &row : kBidiRows)
         rows.push_back({row.name, std::string(row.utf8) + "12"});
-    rows.push_back({"LongLine", std::string(800, 'W')});
+    rows.push_back({"LongLine", std::string(800, 'W'), true});
+    rows.push_back({"Spaces", std::string(29998, ' ') + "12abc"});
     rows.push_back({"Megabyte", std::string(1 << 20, '7')});
     rows.push_back({"ManyLines", std::string(300, '\n') + "end"});
     return rows;

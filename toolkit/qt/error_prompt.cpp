@@ -4,6 +4,7 @@
 #include "toolkit/host.h"
 #include "toolkit/modal_scope.h"
 #include "toolkit/path_in_box.h"
+#include "toolkit/prompt_place.h"
 #include "toolkit/prompt_shaper.h"
 #include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/tform.h"
@@ -22,7 +23,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rose {
@@ -57,24 +60,128 @@ public:
     }
 };
 
-// The message box knows its final size only once its text is laid out, when
-// it is shown: that is when its client area is centred on the screen.
-class PromptBox : public QMessageBox {
-protected:
-    void showEvent(QShowEvent *event) override {
-        QMessageBox::showEvent(event);
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect client(QPoint(), size());
-            client.moveCenter(screen->geometry().center());
-            setGeometry(client);
-        }
-    }
-};
-
 QWindow *ownerWindow() {
     TForm *main = formHost() ? dynamic_cast<TForm *>(formHost()->mainForm()) : nullptr;
     TForm *owner = promptOwner(TScreen::instance().activeForm(), main);
     return owner ? owner->windowHandle() : nullptr;
+}
+
+ScreenRect screenRect(const QRect &rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// The free area of every screen, the primary first.
+std::vector<ScreenRect> screenAreas() {
+    std::vector<ScreenRect> areas;
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        areas.push_back(screenRect(primary->availableGeometry()));
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            areas.push_back(screenRect(screen->availableGeometry()));
+    }
+    return areas;
+}
+
+std::optional<ScreenRect> ownerRect() {
+    if (const QWindow *owner = ownerWindow())
+        return screenRect(owner->frameGeometry());
+    return std::nullopt;
+}
+
+// The window manager's frame around the dialog: until it has framed the
+// dialog, as it frames the form the dialog belongs to, but for the grip along
+// the form's lower edge, which a dialog of a fixed size does not get.
+QMargins frameOf(const QWindow *dialog) {
+    if (dialog && !dialog->frameMargins().isNull())
+        return dialog->frameMargins();
+    const QWindow *owner = ownerWindow();
+    if (!owner)
+        return {};
+    const QMargins form = owner->frameMargins();
+    return {form.left(), form.top(), form.right(), form.left()};
+}
+
+// The message box knows its final size only once its text is laid out, when
+// it is shown: that is when it goes to its place, frame included.
+class PromptBox : public QMessageBox {
+protected:
+    bool event(QEvent *event) override {
+        const bool handled = QMessageBox::event(event);
+        // The box sizes itself again on each layout request.
+        if (event->type() == QEvent::LayoutRequest && keepLinesWhole() && isVisible())
+            place();
+        return handled;
+    }
+    void showEvent(QShowEvent *event) override {
+        QMessageBox::showEvent(event);
+        keepLinesWhole();
+        place();
+    }
+    // By its first paint the window manager has framed the box: where its
+    // frame is not the one it was placed with (no form to go by, or another
+    // frame), it goes to its place again.
+    void paintEvent(QPaintEvent *event) override {
+        QMessageBox::paintEvent(event);
+        if (std::exchange(framed_, true) || !windowHandle() ||
+            windowHandle()->frameMargins() == placedFrame_)
+            return;
+        QMetaObject::invokeMethod(
+            this, [this] { place(); }, Qt::QueuedConnection);
+    }
+
+private:
+    // The text comes broken for its column: every line stays whole, where the
+    // box would wrap its label again past a width of its own (500 px).
+    // Whether the box's size changed.
+    bool keepLinesWhole() {
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!label)
+            return false;
+        const QSize before = size();
+        label->setWordWrap(false);
+        layout()->activate();
+        setFixedSize(layout()->totalMinimumSize());
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        return size() != before;
+    }
+    void place() {
+        const QMargins frame = frameOf(windowHandle());
+        placedFrame_ = frame;
+        const std::vector<ScreenRect> areas = screenAreas();
+        const ScreenPoint corner =
+            placePrompt(areas, ownerRect(), width() + frame.left() + frame.right(),
+                        height() + frame.top() + frame.bottom());
+        // Placed by its client area: until the window manager has framed it,
+        // Qt takes a window's position for its client area's anyway.
+        setGeometry(QRect(QPoint(corner.x + frame.left(), corner.y + frame.top()), size()));
+    }
+
+    QMargins placedFrame_;
+    bool framed_ = false;
+};
+
+// Showing: the native box with the prompt's title, icon and buttons, OK the
+// default and Cancel the answer to Escape and the close box.
+void dressBox(PromptBox &box, const std::string &title) {
+    box.setObjectName(QStringLiteral("ErrorPrompt"));
+    box.setWindowModality(Qt::ApplicationModal);
+    followReading(box, ControlKind::Dialog);
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *ok =
+        box.addButton(QString::fromUtf8(kPromptOkCaption.data(), kPromptOkCaption.size()),
+                      QMessageBox::AcceptRole);
+    QPushButton *cancel =
+        box.addButton(QString::fromUtf8(kPromptCancelCaption.data(), kPromptCancelCaption.size()),
+                      QMessageBox::RejectRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel);
+    if (auto *buttons = box.findChild<QDialogButtonBox *>()) {
+        auto *order = new FixedButtonOrder;
+        order->setParent(buttons);
+        buttons->setStyle(order);
+    }
 }
 
 // The width and height the box takes beyond its text column: what its icon,
@@ -96,54 +203,25 @@ QSize chromeAround(QMessageBox &box, QLabel &label) {
     while (metrics.horizontalAdvance(sample) <= least.width())
         sample += sample;
     const QSize whole = minimumWith(sample);
-    // The window manager's frame, as it frames the form the dialog belongs to.
-    QSize frame(0, 0);
-    if (const QWindow *owner = ownerWindow())
-        frame = owner->frameGeometry().size() - owner->geometry().size();
+    const QMargins frame = frameOf(nullptr);
     // A label asks a little more than the advance of its text: 2 px spare.
-    return {whole.width() - metrics.horizontalAdvance(sample) + 2 + frame.width(),
-            whole.height() - metrics.lineSpacing() + frame.height()};
+    return {whole.width() - metrics.horizontalAdvance(sample) + 2 + frame.left() + frame.right(),
+            whole.height() - metrics.lineSpacing() + frame.top() + frame.bottom()};
 }
 
-} // namespace
-
-PromptAnswer errorPrompt(const std::string &messageText, const std::string &restText,
-                         const std::string &titleText) {
-    const ModalScope modal{QtModalWindows{}};
-    PromptBox box;
-    box.setObjectName(QStringLiteral("ErrorPrompt"));
-    box.setWindowModality(Qt::ApplicationModal);
-    followReading(box, ControlKind::Dialog);
-    box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(QString::fromStdString(titleText));
-    box.setTextFormat(Qt::PlainText);
-    QPushButton *ok =
-        box.addButton(QString::fromUtf8(kPromptOkCaption.data(), kPromptOkCaption.size()),
-                      QMessageBox::AcceptRole);
-    QPushButton *cancel =
-        box.addButton(QString::fromUtf8(kPromptCancelCaption.data(), kPromptCancelCaption.size()),
-                      QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(cancel);
-    if (auto *buttons = box.findChild<QDialogButtonBox *>()) {
-        auto *order = new FixedButtonOrder;
-        order->setParent(buttons);
-        buttons->setStyle(order);
-    }
-
-    // The text is broken and shortened for the column the box really gives
-    // it at this screen's size and dpi, so the label never wraps it again and
-    // the box with both buttons stays on the screen.
+// Measuring and shaping: the text broken and shortened for the column the
+// box really gives it on the screen it goes to, at that screen's dpi, so the
+// label never wraps it again and the box with both buttons stays on the
+// screen.
+QString shapedText(QMessageBox &box, const std::string &message, const std::string &rest) {
     box.ensurePolished();
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    const QFont font = label ? label->font() : box.font();
-    const QFontMetrics metrics(font);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize area = screen ? screen->availableGeometry().size()
-                              : QSize(kPromptFallbackScreenWidth, kPromptFallbackScreenHeight);
+    const QFontMetrics metrics(label ? label->font() : box.font());
+    const std::vector<ScreenRect> areas = screenAreas();
+    const ScreenRect area = promptScreen(areas, ownerRect());
     const QSize chrome = label ? chromeAround(box, *label) : QSize(150, 200);
-    const PromptRoom room = promptRoom(area.width(), area.height(), chrome.width(), chrome.height(),
-                                       metrics.lineSpacing());
+    const PromptRoom room = promptRoom(area.width, area.height, chrome.width(), chrome.height(),
+                                       metrics.lineSpacing(), box.logicalDpiX());
     const TextMeasure measure = [&metrics](std::string_view text) {
         return metrics.horizontalAdvance(
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -151,18 +229,29 @@ PromptAnswer errorPrompt(const std::string &messageText, const std::string &rest
     const TextDirection direction = applicationReading(ControlKind::Dialog).rightToLeft
                                         ? TextDirection::RightToLeft
                                         : TextDirection::LeftToRight;
-    box.setText(
-        QString::fromStdString(shapePrompt(messageText, restText, measure, room, direction)));
+    return QString::fromStdString(shapePrompt(message, rest, measure, room, direction));
+}
 
+} // namespace
+
+PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
+                         const std::string &title) {
+    const ModalScope modal{QtModalWindows{}};
+    PromptBox box;
+    dressBox(box, title);
+    box.setText(shapedText(box, message, rest));
     box.winId();
     if (QWindow *owner = ownerWindow())
         box.windowHandle()->setTransientParent(owner);
     box.exec();
-    return box.clickedButton() == ok ? PromptAnswer::OK : PromptAnswer::Cancel;
+    return box.buttonRole(box.clickedButton()) == QMessageBox::AcceptRole ? PromptAnswer::OK
+                                                                          : PromptAnswer::Cancel;
 }
 
 void errorBox(const std::string &lead, const std::string &path) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString(), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical,
+                    QString::fromUtf8(kPromptUntitled.data(), kPromptUntitled.size()), QString(),
+                    QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.ensurePolished();

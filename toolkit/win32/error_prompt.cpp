@@ -5,6 +5,7 @@
 #include "toolkit/host.h"
 #include "toolkit/modal_scope.h"
 #include "toolkit/path_in_box.h"
+#include "toolkit/prompt_place.h"
 #include "toolkit/prompt_shaper.h"
 #include "toolkit/reading_rule.h"
 #include "toolkit/tscreen.h"
@@ -17,6 +18,7 @@
 #include <commctrl.h>
 
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -49,19 +51,48 @@ HWND ownerWindow() {
     return owner ? owner->Handle() : applicationWindow();
 }
 
-// Puts `dialog` in the middle of the screen it is on, by its final size.
-void centreOnScreen(HWND dialog) {
+ScreenRect screenRect(const RECT &rect) {
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// The free area of every monitor, the primary first.
+std::vector<ScreenRect> screenAreas() {
+    std::vector<ScreenRect> areas;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR handle, HDC, LPRECT, LPARAM list) -> BOOL {
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof monitor;
+            if (GetMonitorInfoW(handle, &monitor)) {
+                auto &all = *reinterpret_cast<std::vector<ScreenRect> *>(list);
+                const ScreenRect area = screenRect(monitor.rcWork);
+                if (monitor.dwFlags & MONITORINFOF_PRIMARY)
+                    all.insert(all.begin(), area);
+                else
+                    all.push_back(area);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
+// Where the window the dialog belongs to is, if it is shown (the application
+// window never is).
+std::optional<ScreenRect> shownRect(HWND window) {
+    RECT rect{};
+    if (!window || !IsWindowVisible(window) || !GetWindowRect(window, &rect))
+        return std::nullopt;
+    return screenRect(rect);
+}
+
+// Puts `dialog` where every backend puts the prompt, by its final outer size.
+void placeDialog(HWND dialog, HWND owner) {
     RECT box{};
     GetWindowRect(dialog, &box);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &monitor))
-        return;
-    const RECT &screen = monitor.rcMonitor;
-    const int width = box.right - box.left;
-    const int height = box.bottom - box.top;
-    SetWindowPos(dialog, nullptr, screen.left + (screen.right - screen.left - width) / 2,
-                 screen.top + (screen.bottom - screen.top - height) / 2, 0, 0,
+    const ScreenPoint corner =
+        placePrompt(screenAreas(), shownRect(owner), box.right - box.left, box.bottom - box.top);
+    SetWindowPos(dialog, nullptr, corner.x, corner.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -75,11 +106,11 @@ const std::wstring &cancelCaption() {
     return caption;
 }
 
-// Some hosts of the task dialog (wine) place it at its owner: it goes to the
-// middle of the screen once it has its final size.
-HRESULT CALLBACK taskDialogEvent(HWND dialog, UINT notification, WPARAM, LPARAM, LONG_PTR) {
+// The task dialog places itself at its owner: it goes to its place once it
+// has its final size (the owner comes as the callback's data).
+HRESULT CALLBACK taskDialogEvent(HWND dialog, UINT notification, WPARAM, LPARAM, LONG_PTR owner) {
     if (notification == TDN_CREATED)
-        centreOnScreen(dialog);
+        placeDialog(dialog, reinterpret_cast<HWND>(owner));
     return S_OK;
 }
 
@@ -97,6 +128,7 @@ public:
         TEXTMETRICW text{};
         GetTextMetricsW(dc_, &text);
         lineHeight_ = text.tmHeight;
+        dpi_ = GetDeviceCaps(dc_, LOGPIXELSY);
         SIZE letters{};
         GetTextExtentPoint32W(dc_, kLetters, kLetterCount, &letters);
         // The average letter width, rounded.
@@ -118,6 +150,7 @@ public:
         return size.cx;
     }
     int lineHeight() const { return lineHeight_; }
+    int dpi() const { return dpi_; }
     // Dialog units across to pixels and back, as the dialog converts them.
     int pixels(int units) const { return MulDiv(units, baseUnit_, 4); }
     UINT units(int pixels) const { return static_cast<UINT>(MulDiv(pixels, 4, baseUnit_)); }
@@ -141,20 +174,27 @@ private:
     HDC dc_ = nullptr;
     HGDIOBJ old_ = nullptr;
     int lineHeight_ = 0;
+    int dpi_ = kPromptDesignDpi;
     long baseUnit_ = 1;
     int captionHeight_ = 0;
     int frameWidth_ = 0;
 };
 
 // The message box, where the task dialog is missing, with the captions of
-// the prompt rather than the system language's: set as it is activated.
+// the prompt rather than the system language's: set as it is activated. It
+// goes to its place as it is first activated, with its final size (the
+// owner is kept until then).
 HHOOK gCaptionHook = nullptr;
+std::optional<HWND> gUnplacedOwner;
 
 LRESULT CALLBACK captionHook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE) {
         const auto box = reinterpret_cast<HWND>(wParam);
         SetDlgItemTextW(box, IDOK, okCaption().c_str());
         SetDlgItemTextW(box, IDCANCEL, cancelCaption().c_str());
+        if (gUnplacedOwner)
+            placeDialog(box, *gUnplacedOwner);
+        gUnplacedOwner.reset();
     }
     return CallNextHookEx(gCaptionHook, code, wParam, lParam);
 }
@@ -171,60 +211,84 @@ TaskDialogIndirectFunction taskDialogIndirect() {
         reinterpret_cast<void (*)()>(GetProcAddress(controls, "TaskDialogIndirect")));
 }
 
+// The dialog's content and width: the text broken and shortened for the
+// column the dialog gives it on the screen it goes to, so that it wraps
+// nothing again and stays on the screen whole.
+struct ShapedPrompt {
+    std::wstring text;
+    UINT width = 0; // in dialog units
+};
+
+ShapedPrompt shapeForDialog(const std::string &message, const std::string &rest, HWND owner,
+                            TextDirection direction) {
+    const PromptLayout layout;
+    const std::vector<ScreenRect> areas = screenAreas();
+    const ScreenRect area = promptScreen(areas, shownRect(owner));
+    const PromptRoom room = promptRoom(area.width, area.height, layout.chromeWidth(),
+                                       layout.chromeHeight(), layout.lineHeight(), layout.dpi());
+    const std::string shaped = shapePrompt(
+        message, rest, [&layout](std::string_view line) { return layout.measure(line); }, room,
+        direction, LineMarks::None);
+    return {platform::utf8ToUtf16(shaped), layout.units(room.width + layout.chromeWidth())};
+}
+
+// The system's task dialog; nothing where the common controls in use lack it.
+std::optional<int> showTaskDialog(const ShapedPrompt &shaped, const std::wstring &title, HWND owner,
+                                  TextDirection direction) {
+    const TaskDialogIndirectFunction show = taskDialogIndirect();
+    if (!show)
+        return std::nullopt;
+    const TASKDIALOG_BUTTON buttons[] = {{IDOK, okCaption().c_str()},
+                                         {IDCANCEL, cancelCaption().c_str()}};
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof config;
+    config.hwndParent = owner;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION |
+                     (controlReading(direction, ControlKind::Dialog).mirrored ? TDF_RTL_LAYOUT : 0);
+    config.pButtons = buttons;
+    config.cButtons = 2;
+    config.pszWindowTitle = title.c_str();
+    config.pszMainIcon = TD_ERROR_ICON;
+    config.pszContent = shaped.text.c_str();
+    config.nDefaultButton = IDOK;
+    config.cxWidth = shaped.width;
+    config.pfCallback = taskDialogEvent;
+    config.lpCallbackData = reinterpret_cast<LONG_PTR>(owner);
+    int button = 0;
+    if (FAILED(show(&config, &button, nullptr, nullptr)))
+        return std::nullopt;
+    return button;
+}
+
+// The message box, where the task dialog is missing.
+int showMessageBox(const ShapedPrompt &shaped, const std::wstring &title, HWND owner,
+                   TextDirection direction) {
+    gUnplacedOwner = owner;
+    gCaptionHook = SetWindowsHookExW(WH_CBT, captionHook, nullptr, GetCurrentThreadId());
+    const int button =
+        MessageBoxW(owner, shaped.text.c_str(), title.c_str(),
+                    MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1 |
+                        (direction == TextDirection::RightToLeft ? MB_RTLREADING | MB_RIGHT : 0));
+    if (gCaptionHook)
+        UnhookWindowsHookEx(gCaptionHook);
+    gCaptionHook = nullptr;
+    return button;
+}
+
 } // namespace
 
 PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
                          const std::string &title) {
-    // The text is broken and shortened for the column the dialog gives it, so
-    // that the dialog wraps nothing again and stays on the screen whole.
-    const PromptLayout layout;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(ownerWindow(), MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT &work = monitor.rcWork;
-    const PromptRoom room =
-        promptRoom(work.right - work.left, work.bottom - work.top, layout.chromeWidth(),
-                   layout.chromeHeight(), layout.lineHeight());
-    const bool rightToLeft = isRightToLeft();
     const TextDirection direction =
-        rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
-    const std::wstring text = platform::utf8ToUtf16(shapePrompt(
-        message, rest, [&layout](std::string_view line) { return layout.measure(line); }, room,
-        direction, LineMarks::None));
-    const std::wstring caption = platform::utf8ToUtf16(title);
+        isRightToLeft() ? TextDirection::RightToLeft : TextDirection::LeftToRight;
     const HWND owner = ownerWindow();
+    const ShapedPrompt shaped = shapeForDialog(message, rest, owner, direction);
+    const std::wstring caption = platform::utf8ToUtf16(title);
     const ModalScope modal{Win32ModalWindows{}};
-
-    int button = 0;
-    if (const TaskDialogIndirectFunction show = taskDialogIndirect()) {
-        const TASKDIALOG_BUTTON buttons[] = {{IDOK, okCaption().c_str()},
-                                             {IDCANCEL, cancelCaption().c_str()}};
-        TASKDIALOGCONFIG config{};
-        config.cbSize = sizeof config;
-        config.hwndParent = owner;
-        // Centred on the screen, not on the owner.
-        config.dwFlags =
-            TDF_ALLOW_DIALOG_CANCELLATION |
-            (controlReading(direction, ControlKind::Dialog).mirrored ? TDF_RTL_LAYOUT : 0);
-        config.pButtons = buttons;
-        config.cButtons = 2;
-        config.pszWindowTitle = caption.c_str();
-        config.pszMainIcon = TD_ERROR_ICON;
-        config.pszContent = text.c_str();
-        config.nDefaultButton = IDOK;
-        config.cxWidth = layout.units(room.width + layout.chromeWidth());
-        config.pfCallback = taskDialogEvent;
-        if (SUCCEEDED(show(&config, &button, nullptr, nullptr)))
-            return button == IDOK ? PromptAnswer::OK : PromptAnswer::Cancel;
-    }
-    gCaptionHook = SetWindowsHookExW(WH_CBT, captionHook, nullptr, GetCurrentThreadId());
-    button = MessageBoxW(owner, text.c_str(), caption.c_str(),
-                         MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1 |
-                             (rightToLeft ? MB_RTLREADING | MB_RIGHT : 0));
-    if (gCaptionHook)
-        UnhookWindowsHookEx(gCaptionHook);
-    gCaptionHook = nullptr;
-    return button == IDOK ? PromptAnswer::OK : PromptAnswer::Cancel;
+    std::optional<int> button = showTaskDialog(shaped, caption, owner, direction);
+    if (!button)
+        button = showMessageBox(shaped, caption, owner, direction);
+    return *button == IDOK ? PromptAnswer::OK : PromptAnswer::Cancel;
 }
 
 void errorBox(const std::string &lead, const std::string &path) {
@@ -248,7 +312,8 @@ void errorBox(const std::string &lead, const std::string &path) {
     SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
     DeleteObject(font);
-    MessageBoxW(nullptr, platform::utf8ToUtf16(text).c_str(), L"Error", MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, platform::utf8ToUtf16(text).c_str(),
+                platform::utf8ToUtf16(kPromptUntitled).c_str(), MB_OK | MB_ICONERROR);
 }
 
 } // namespace rose

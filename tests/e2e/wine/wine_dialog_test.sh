@@ -68,6 +68,21 @@ dialog_buttons() {
             END { if (was && NR - start >= 30) print x + int((start + NR - 1) / 2), y }'
 }
 
+# Checks that the dialog, frame and title bar included, is centred on the
+# 1920x1080 screen (openbox leaves all of it free).
+check_centred() {
+    local id x y w h left right top bottom dx dy
+    id=$(window_id "rose-bed")
+    read -r x y w h < <(geometry "$id")
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    dx=$((2 * (x - left) + w + left + right - 1920)) dy=$((2 * (y - top) + h + top + bottom - 1080))
+    if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt 2 ]; then
+        fail "the dialog is not centred: ${w}x$h at $x,$y, frame $left $right $top $bottom"
+    fi
+}
+
+clipboard_holds() { xclip -selection clipboard -o | cmp -s - "$1"; }
+
 # --- Enter at once: the button has the focus, the empty field is no number.
 open_window
 main=$(window_id "Záhon")
@@ -75,6 +90,7 @@ xdotool key Return
 wait_window "rose-bed"
 owner=$(xprop -id "$(window_id "rose-bed")" WM_TRANSIENT_FOR | awk '{print $NF}')
 [ "$((owner))" = "$((main))" ] || fail "the dialog belongs to $owner, not to the main window $main"
+check_centred
 shoot_window "rose-bed" "$E2E_OUT/dialog-empty.png"
 # (Two quotation marks side by side read as one: abc below has them apart.)
 check_text "$E2E_OUT/dialog-empty.png" 'is an invalid float.'
@@ -95,6 +111,7 @@ screenshot "$E2E_OUT/before.png"
 xdotool key Return
 wait_window "rose-bed"
 shoot_window "rose-bed" "$E2E_OUT/dialog-abc.png"
+read -r _ _ _ abc_height < <(geometry "$(window_id "rose-bed")")
 check_text "$E2E_OUT/dialog-abc.png" '"abc" is an invalid float.'
 mapfile -t buttons < <(dialog_buttons)
 [ "${#buttons[@]}" = 2 ] || fail "the dialog shows ${#buttons[@]} buttons, not 2: $E2E_OUT/buttons.png"
@@ -126,6 +143,23 @@ wait_no_window "Záhon"
 open_window
 xdotool key Return
 wait_window "rose-bed"
+xdotool key Escape
+expect_exit 0
+
+# --- 29,998 spaces and "12abc": the spaces where the message breaks take no
+# room, so the dialog is no taller than two of the one-line message's.
+open_window
+printf '%29998s12abc' '' >"$E2E_OUT/spaces.txt"
+xclip -selection clipboard -i "$E2E_OUT/spaces.txt"
+wait_until 50 clipboard_holds "$E2E_OUT/spaces.txt" || fail "the clipboard never held the spaces"
+click_field
+xdotool key ctrl+a ctrl+v
+press_button
+wait_window "rose-bed" 300
+shoot_window "rose-bed" "$E2E_OUT/dialog-spaces.png"
+read -r _ _ _ height < <(geometry "$(window_id "rose-bed")")
+[ "$height" -lt $((2 * abc_height)) ] ||
+    fail "the dialog for spaces is $height px tall, for abc $abc_height: $E2E_OUT/dialog-spaces.png"
 xdotool key Escape
 expect_exit 0
 

@@ -6,8 +6,6 @@
 # - the thickness of the frame and the title bar: openbox frames a wine window
 #   with its own, so the outer corner on the screen is openbox's arithmetic on
 #   wine's idea of the frame;
-# - where the error dialog appears: wine centres a message box or task dialog on
-#   the screen itself, whatever its owner;
 # - the faces of the dialog and of the native controls (wine's own theme).
 : "${ROSE_EXE:?ROSE_EXE must name the Windows program}"
 : "${WINEPREFIX:?WINEPREFIX must name the wine prefix of the build}"

@@ -1,0 +1,47 @@
+#include "toolkit/prompt_place.h"
+
+#include "toolkit/prompt_shaper.h"
+
+#include <algorithm>
+
+namespace rose {
+namespace {
+
+// How many pixels of `a` lie on `b`.
+long long overlap(const ScreenRect &a, const ScreenRect &b) {
+    const long long across =
+        std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+    const long long down = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return across > 0 && down > 0 ? across * down : 0;
+}
+
+// `length` centred in [`start`, `start` + `room`), kept inside it from its start.
+int centred(int start, int room, int length) {
+    return std::max(start, std::min(start + (room - length) / 2, start + room - length));
+}
+
+} // namespace
+
+ScreenRect promptScreen(std::span<const ScreenRect> screens, std::optional<ScreenRect> owner) {
+    if (screens.empty())
+        return {0, 0, kPromptFallbackScreenWidth, kPromptFallbackScreenHeight};
+    const ScreenRect *best = &screens.front();
+    if (owner) {
+        long long most = 0;
+        for (const ScreenRect &screen : screens) {
+            if (const long long shared = overlap(*owner, screen); shared > most) {
+                most = shared;
+                best = &screen;
+            }
+        }
+    }
+    return *best;
+}
+
+ScreenPoint placePrompt(std::span<const ScreenRect> screens, std::optional<ScreenRect> owner,
+                        int width, int height) {
+    const ScreenRect area = promptScreen(screens, owner);
+    return {centred(area.left, area.width, width), centred(area.top, area.height, height)};
+}
+
+} // namespace rose
