@@ -163,16 +163,19 @@ TEST_F(FormWindow, LabelsKeepTheirDesignedWidthsAndTheFieldStandsInTheGap) {
         EXPECT_LE(std::abs(width - row.designed) * 100, row.designed * 5)
             << width << ", designed " << row.designed;
     }
-    // The sentence's "m." stands right of the field: the sentence reads on after it.
+    // No letter of the sentence lies under the field: its words end left of
+    // it, and its "m." stands right of it, where the sentence reads on.
     const std::wstring sentence = platform::utf8ToUtf16(form->Label2->Caption());
-    const LONG mAt = form->Label2->BoundsRect().left +
-                     textSize(form->Label2->Font(), sentence.substr(0, sentence.size() - 2),
-                              DT_LEFT | DT_EXPANDTABS)
-                         .cx;
+    auto endOf = [&](std::size_t characters) {
+        return form->Label2->BoundsRect().left +
+               form->Label2->labelFont()->extent(sentence.substr(0, characters)).cx;
+    };
     RECT field{};
     GetWindowRect(form->Edit1->Handle(), &field);
     MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT *>(&field), 2);
-    EXPECT_GE(mAt, field.right) << "the field ends at " << field.right;
+    EXPECT_LE(endOf(sentence.find(L"spolu") + 5), field.left)
+        << "the field starts at " << field.left;
+    EXPECT_GE(endOf(sentence.size() - 2), field.right) << "the field ends at " << field.right;
 }
 
 TEST_F(FormWindow, FieldDrawsInTheFaceTheProgramAskedFor) {
@@ -192,7 +195,7 @@ TEST_F(FormWindow, FieldDrawsInTheFaceTheProgramAskedFor) {
 }
 
 TEST_F(FormWindow, LabelsSizeToTheirCaptionPlusOnePixel) {
-    const SIZE title = textSize(form->Label1->Font(), L"Z\u00c1HON RU\u017d\u00cd", DT_LEFT);
+    const SIZE title = form->Label1->labelFont()->extent(L"Z\u00c1HON RU\u017d\u00cd");
     const RECT label1 = form->Label1->BoundsRect();
     EXPECT_EQ(label1.left, 168);
     EXPECT_EQ(label1.top, 48);

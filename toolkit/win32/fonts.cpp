@@ -3,6 +3,7 @@
 #include "core/exceptions.h"
 #include "core/platform/utf16.h"
 #include "toolkit/face_rule.h"
+#include "toolkit/win32/label_font.h"
 
 #include <cwchar>
 
@@ -104,9 +105,7 @@ bool faceInstalled(const std::string &family) {
 }
 
 int textWidth(const std::string &text, const FontRequest &font) {
-    FontHandle handle;
-    handle.reset(createFont(font));
-    return measureText(handle.get(), platform::utf8ToUtf16(text)).cx;
+    return LabelFont(font).extent(platform::utf8ToUtf16(text)).cx;
 }
 
 HFONT createFormFont() {

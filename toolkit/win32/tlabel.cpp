@@ -9,7 +9,7 @@ namespace rose {
 TLabel::TLabel(TForm &form) : form_(form) {}
 
 HFONT TLabel::Font() const {
-    return font_.get() ? font_.get() : form_.formFont();
+    return font_ ? font_->handle() : form_.formFont();
 }
 
 RECT TLabel::BoundsRect() const {
@@ -36,7 +36,7 @@ void TLabel::SetCaption(const std::string &caption) {
 }
 
 void TLabel::SetFont(const FontRequest &request) {
-    font_.reset(createFont(request));
+    font_.emplace(request);
     color_ = RGB(request.color.red, request.color.green, request.color.blue);
     autoSize();
 }
@@ -45,7 +45,8 @@ void TLabel::autoSize() {
     // The old area is repainted too, so nothing of a longer caption is left.
     const RECT old = BoundsRect();
     const TextExtent size = labelSize(caption_, [this](std::string_view caption) {
-        const SIZE text = measureText(Font(), platform::utf8ToUtf16(caption));
+        const std::wstring wide = platform::utf8ToUtf16(caption);
+        const SIZE text = font_ ? font_->extent(wide) : measureText(Font(), wide);
         return TextExtent{static_cast<int>(text.cx), static_cast<int>(text.cy)};
     });
     size_ = {size.width, size.height};
@@ -62,8 +63,11 @@ void TLabel::Paint(HDC dc) const {
     SelectObject(dc, Font());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, color_);
-    DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &rect,
-              kLabelTextFlags | labelTextFlags());
+    if (font_)
+        font_->draw(dc, rect, text_, labelTextFlags());
+    else
+        DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &rect,
+                  kLabelTextFlags | labelTextFlags());
     RestoreDC(dc, saved);
 }
 

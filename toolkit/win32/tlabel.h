@@ -5,9 +5,11 @@
 
 #include "toolkit/component_interfaces.h"
 #include "toolkit/win32/fonts.h"
+#include "toolkit/win32/label_font.h"
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 namespace rose {
@@ -28,6 +30,8 @@ public:
     RECT BoundsRect() const;
     COLORREF FontColor() const { return color_; }
     HFONT Font() const;
+    // How the label lays out text in the font of its record; nullptr with the form's font.
+    const LabelFont *labelFont() const { return font_ ? &*font_ : nullptr; }
     // Draws the caption, clipped to the label.
     void Paint(HDC dc) const;
 
@@ -37,7 +41,7 @@ private:
     std::string name_;
     std::string caption_;
     std::wstring text_;
-    FontHandle font_;
+    std::optional<LabelFont> font_;
     COLORREF color_ = RGB(0, 0, 0);
     int left_ = 0;
     int top_ = 0;
