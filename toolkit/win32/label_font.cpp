@@ -1,7 +1,7 @@
 #include "toolkit/win32/label_font.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace rose {
 namespace {
