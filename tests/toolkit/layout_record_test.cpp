@@ -55,6 +55,16 @@ const TestServices gServices;
 
 } // namespace
 
+TEST(ResourcePath, TheFolderIsPartOfTheNameAndAnEmptyOrNestedPartNamesNothing) {
+    EXPECT_EQ(resourcePath("forms", "TFORM1"), "forms/TFORM1");
+    EXPECT_EQ(resourcePath("images", "roses.jpg"), "images/roses.jpg");
+    for (const auto &[folder, name] : {std::pair<std::string_view, std::string_view>{"", "x"},
+                                       {"forms", ""},
+                                       {"a/b", "c"},
+                                       {"forms", "../TFORM1"}})
+        EXPECT_EQ(resourcePath(folder, name), "") << folder << " " << name;
+}
+
 TEST(LayoutRecord, DesignedRecordHoldsTheWindow) {
     const FormRecord form = parseLayoutRecord(designedRecord());
     EXPECT_EQ(form.className, "TForm1");
