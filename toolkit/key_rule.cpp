@@ -13,6 +13,14 @@ KeyAction fieldKey(const KeyStroke &stroke) {
         return stroke.control || stroke.alt ? KeyAction::Native : KeyAction::CaretForward;
     case KeyName::A:
         return stroke.control && !stroke.alt ? KeyAction::SelectAll : KeyAction::Native;
+    // Both paste keys go through the field's paste rule: a native field's own
+    // Shift+Insert would take any length, and cut nothing.
+    case KeyName::V:
+        return stroke.control && !stroke.shift && !stroke.alt ? KeyAction::Paste
+                                                              : KeyAction::Native;
+    case KeyName::Insert:
+        return stroke.shift && !stroke.control && !stroke.alt ? KeyAction::Paste
+                                                              : KeyAction::Native;
     default:
         return KeyAction::Native;
     }

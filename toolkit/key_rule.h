@@ -8,7 +8,7 @@ namespace rose {
 
 // The keys the form or its controls answer; every other key is KeyName::Other
 // and goes to the focused control as it is. The keypad's Enter is Enter.
-enum class KeyName { Tab, Left, Right, Up, Down, Enter, Space, Escape, A, Other };
+enum class KeyName { Tab, Left, Right, Up, Down, Enter, Space, Escape, A, V, Insert, Other };
 
 // The kind of control a key goes to.
 enum class FocusedKind { Button, Field, Other };
@@ -37,6 +37,7 @@ enum class KeyAction {
     CaretBackward, // the field's caret moves one character back (Shift extends the selection)
     CaretForward,
     SelectAll, // the field's whole text is selected; the key then goes on to the field
+    Paste,     // the clipboard's text goes in by the field's paste rule, or is refused whole
 };
 
 KeyAction keyAction(const KeyStroke &stroke);

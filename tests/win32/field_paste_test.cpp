@@ -71,5 +71,23 @@ INSTANTIATE_TEST_SUITE_P(
                  L"56"}),
     [](const auto &row) { return std::string(row.param.name); });
 
+// Every paste key goes through the field's paste rule: a megabyte is refused
+// whole, never taken, and a short text goes in.
+TEST_F(Form1Window, EveryPasteKeyTakesThePasteRule) {
+    for (const auto &[key, held] :
+         {std::pair<WORD, WORD>{'V', VK_CONTROL}, {VK_INSERT, VK_SHIFT}}) {
+        form->Edit1->SetText("12");
+        SetFocus(form->Edit1->Handle());
+        pump(30);
+        SendMessageW(form->Edit1->Handle(), EM_SETSEL, 2, 2);
+        setClipboard(std::wstring(1 << 20, L'7'));
+        press(key, {held});
+        EXPECT_EQ(form->Edit1->Text(), "12") << key;
+        setClipboard(L"34");
+        press(key, {held});
+        EXPECT_EQ(form->Edit1->Text(), "1234") << key;
+    }
+}
+
 } // namespace
 } // namespace rose::test

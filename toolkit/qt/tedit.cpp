@@ -213,6 +213,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void TEdit::keyPressEvent(QKeyEvent *event) {
+    // The platform's other paste keys (a keyboard's own Paste key).
     if (event->matches(QKeySequence::Paste)) {
         pasteFrom(QClipboard::Clipboard);
         event->accept();
@@ -232,6 +233,9 @@ bool TEdit::performKey(KeyAction action, const QKeyEvent &event) {
             cursorForward(mark);
         return true;
     }
+    case KeyAction::Paste:
+        pasteFrom(QClipboard::Clipboard);
+        return true;
     case KeyAction::SelectAll:
         selectAll();
         // A released key reaches the field as usual.

@@ -50,6 +50,12 @@ KeyStroke keyStroke(const QKeyEvent &event) {
     case Qt::Key_A:
         stroke.key = KeyName::A;
         break;
+    case Qt::Key_V:
+        stroke.key = KeyName::V;
+        break;
+    case Qt::Key_Insert:
+        stroke.key = KeyName::Insert;
+        break;
     default:
         break;
     }

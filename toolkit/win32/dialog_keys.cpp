@@ -27,6 +27,10 @@ KeyName keyName(WPARAM key) {
         return KeyName::Escape;
     case 'A':
         return KeyName::A;
+    case 'V':
+        return KeyName::V;
+    case VK_INSERT:
+        return KeyName::Insert;
     default:
         return KeyName::Other;
     }

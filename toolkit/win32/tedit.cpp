@@ -90,6 +90,9 @@ bool TEdit::performKey(KeyAction action, const MSG &message) {
         // Right.
         native(WM_KEYDOWN, action == KeyAction::CaretBackward ? VK_LEFT : VK_RIGHT, message.lParam);
         return true;
+    case KeyAction::Paste:
+        paste();
+        return true;
     case KeyAction::SelectAll:
         SelectAll();
         // A key that is down goes no further (Ctrl+A would type a control
