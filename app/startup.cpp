@@ -7,6 +7,7 @@
 #include "core/app_title.h"
 #include "core/debug_log.h"
 #include "core/fp_mode.h"
+#include "core/log_escape.h"
 #include "core/platform/platform.h"
 #include "toolkit/application_platform.h"
 #include "toolkit/components.h"
@@ -38,10 +39,11 @@ void reportLogFailures() {
         return;
     // The box may show a long path shortened: standard error gets it whole.
     const auto report = [](const std::string &lead, const std::string &path) {
+        const std::string shown = pathForDisplay(path);
         std::fprintf(stderr, "%s: %s%s\n", titleFromExecutablePath(executablePath()).c_str(),
-                     lead.c_str(), path.c_str());
+                     lead.c_str(), shown.c_str());
         std::fflush(stderr);
-        errorBox(lead, path);
+        errorBox(lead, shown);
     };
     if (!debugLog().openFailure().empty())
         report("Cannot open file: ", debugLog().openFailure());

@@ -12,4 +12,10 @@ namespace rose {
 // doubled, so the text stays on its line and can be read back unambiguously.
 std::string escapeForLog(std::string_view text);
 
+// A file's path as a message shows it: on one line, its control characters
+// written as the log writes them (backslashes, Windows' separators, kept as
+// they are), and its bidirectional controls left out, so that no character
+// of the name can reorder what is shown around it.
+std::string pathForDisplay(std::string_view path);
+
 } // namespace rose

@@ -35,4 +35,22 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"LettersAndStrayByteStay", "ľščť 1٫5 \xC2", "ľščť 1٫5 \xC2"}),
     [](const testing::TestParamInfo<EscapeCase> &row) { return row.param.name; });
 
+// A path as the messages show it: on one line, in its own order, its
+// Windows separators as they are.
+TEST(PathForDisplay, EscapesControlsDropsBidiControlsKeepsBackslashes) {
+    const struct {
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"/tmp/line\nbreak\x1B[31m\u202Egol.txt", "/tmp/line\\u000Abreak\\u001B[31mgol.txt"},
+        {"C:\\Temp\\rose.log", "C:\\Temp\\rose.log"},
+        {"a\u200Eb\u200Fc\u061Cd\u202Ae\u202Bf\u202Cg\u202Dh\u2066i\u2067j\u2068k\u2069l",
+         "abcdefghijkl"},
+        {"\u2065\u2027\u202F\u200D", "\u2065\u2027\u202F\u200D"},
+        {"x\u2028y\u0085z", "x\\u2028y\\u0085z"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rose::pathForDisplay(c.path), c.shown) << c.path;
+}
+
 } // namespace
