@@ -128,7 +128,7 @@ TEST_P(WindowsLogFile, OpenedByItsUtf8Name) {
         EXPECT_EQ(log.openFailure().empty(), !row.openFailure) << log.openFailure();
     }
     if (row.written)
-        EXPECT_EQ(readFile(pathFromUtf8(name)), "first\nsecond\n");
+        EXPECT_EQ(readFile(pathFromUtf8(name)), "first\r\nsecond\r\n");
     else
         EXPECT_FALSE(fs::is_regular_file(pathFromUtf8(name)));
 }
@@ -222,7 +222,7 @@ TEST(WindowsLogPipe, SlowReaderGetsReportsFarLargerThanThePipe) {
         for (const char mark : {'a', 'b', 'c'}) {
             const std::vector<std::string> lines{std::string(200000, mark), "  end"};
             log.writeReport(lines);
-            all += lines[0] + "\n" + lines[1] + "\n";
+            all += lines[0] + "\r\n" + lines[1] + "\r\n";
         }
         EXPECT_EQ(log.openFailure(), "");
         EXPECT_EQ(log.writeFailure(), "");
