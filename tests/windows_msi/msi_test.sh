@@ -188,7 +188,7 @@ check_entry() {
         fail "Size \"$size\" KB for a program of $(stat -c %s "$3") bytes"
     [ "$(entry_value "$key" UninstallString)" = "MsiExec.exe /X$code" ] ||
         fail "UninstallString \"$(entry_value "$key" UninstallString)\""
-    [ "$(entry_value "$key" InstallLocation)" = 'C:\Program Files\rose-bed\' ] ||
+    [ "$(entry_value "$key" InstallLocation)" = "C:\\Program Files\\rose-bed\\" ] ||
         fail "InstallLocation \"$(entry_value "$key" InstallLocation)\""
     echo "ok: uninstall key $key: DisplayName rose-bed, DisplayVersion $2, Publisher rose-bed developers,"
     echo "    DisplayIcon $icon, Size $size KB (EstimatedSize $(entry_value "$key" EstimatedSize)),"
