@@ -18,6 +18,27 @@ std::string debugLogVariable(std::string_view applicationTitle) {
     return std::string(applicationTitle) + "*_debuglog";
 }
 
+std::string logReportText(std::span<const std::string> lines, std::string_view lineEnding,
+                          std::string_view owed) {
+    std::string text(owed);
+    for (const auto &line : lines) {
+        text += line;
+        text += lineEnding;
+    }
+    return text;
+}
+
+std::string logEndingOwed(std::string_view written, std::string_view lineEnding) {
+    if (written.ends_with(lineEnding))
+        return {};
+    // Cut inside the line ending itself ("\r" of "\r\n"): only its rest is owed.
+    for (std::size_t k = lineEnding.size() - 1; k > 0; --k) {
+        if (written.ends_with(lineEnding.substr(0, k)))
+            return std::string(lineEnding.substr(k));
+    }
+    return std::string(lineEnding);
+}
+
 DebugLog::~DebugLog() {
     close();
 }
@@ -28,7 +49,7 @@ void DebugLog::setFileName(std::string fileName) {
     path_.clear();
     openFailure_.clear();
     writeFailure_.clear();
-    lineCut_ = false;
+    owed_.clear();
     state_ = State::Unresolved;
 }
 
@@ -56,18 +77,13 @@ void DebugLog::writeReport(std::span<const std::string> lines) {
         open();
     if (state_ != State::Open)
         return;
-    std::string text;
-    if (lineCut_)
-        text += '\n';
-    for (const auto &line : lines) {
-        text += line;
-        text += '\n';
-    }
+    // The whole report, its line endings included, in the one append.
+    const std::string text = logReportText(lines, platform::lineEnding(), owed_);
     const std::size_t written = platform::appendToFile(file_, text);
     if (written < text.size())
         writeFailure_ = path_;
     if (written > 0)
-        lineCut_ = text[written - 1] != '\n';
+        owed_ = logEndingOwed(std::string_view(text).substr(0, written), platform::lineEnding());
 }
 
 void DebugLog::writeLine(std::string_view line) {

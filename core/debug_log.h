@@ -23,6 +23,16 @@ std::string debugLogFileName(std::span<const std::string> arguments, const char 
 // followed by "*_debuglog", asterisk included.
 std::string debugLogVariable(std::string_view applicationTitle);
 
+// The bytes of one report: `owed` (what completes a line that an earlier
+// report left cut short), then each line followed by `lineEnding`.
+std::string logReportText(std::span<const std::string> lines, std::string_view lineEnding,
+                          std::string_view owed);
+
+// What the next report must start with once only `written` of a report reached
+// the log: nothing when it ends a line, the rest of a line ending cut in the
+// middle, else a whole line ending. So the next report starts on a new line.
+std::string logEndingOwed(std::string_view written, std::string_view lineEnding);
+
 class DebugLog {
 public:
     DebugLog() = default;
@@ -55,8 +65,9 @@ private:
     std::string writeFailure_;
     State state_ = State::Unresolved;
     platform::FileHandle file_ = platform::kNoFile;
-    // The last append stopped inside a line: the next one starts a new line.
-    bool lineCut_ = false;
+    // The last append stopped inside a line: what the next one starts with,
+    // so that it starts a new line.
+    std::string owed_;
 };
 
 // The process-wide log.

@@ -95,4 +95,8 @@ void closeFile(FileHandle file) {
     ::close(static_cast<int>(file));
 }
 
+std::string_view lineEnding() {
+    return "\n";
+}
+
 } // namespace rose::platform

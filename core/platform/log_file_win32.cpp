@@ -103,4 +103,8 @@ void closeFile(FileHandle file) {
     CloseHandle(reinterpret_cast<HANDLE>(file));
 }
 
+std::string_view lineEnding() {
+    return "\r\n";
+}
+
 } // namespace rose::platform

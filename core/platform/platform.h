@@ -72,4 +72,8 @@ std::size_t appendToFile(FileHandle file, std::string_view bytes);
 
 void closeFile(FileHandle file);
 
+// The line ending of the system's text files: "\n" on POSIX, "\r\n" on
+// Windows, whose older Notepad shows a file of bare "\n" as one line.
+std::string_view lineEnding();
+
 } // namespace rose::platform

@@ -37,3 +37,16 @@ if(NOT status EQUAL 0)
     file(REMOVE ${OUTPUT})
     message(FATAL_ERROR "msibuild could not set the program's version (${status})")
 endif()
+
+# wixl makes every custom action deferred and runs it after InstallFinalize,
+# whatever the source says: the one that sets ARPINSTALLLOCATION must run at
+# once (type 51, a property set from a formatted text) and right after the
+# costing has resolved INSTALLDIR, before RegisterProduct writes the entry.
+execute_process(COMMAND ${MSIBUILD} ${OUTPUT}
+        -q "UPDATE `CustomAction` SET `Type` = 51 WHERE `Action` = 'SetInstallLocation'"
+        -q "UPDATE `InstallExecuteSequence` SET `Sequence` = 1001 WHERE `Action` = 'SetInstallLocation'"
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    file(REMOVE ${OUTPUT})
+    message(FATAL_ERROR "msibuild could not place the install location's action (${status})")
+endif()

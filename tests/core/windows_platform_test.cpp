@@ -128,7 +128,7 @@ TEST_P(WindowsLogFile, OpenedByItsUtf8Name) {
         EXPECT_EQ(log.openFailure().empty(), !row.openFailure) << log.openFailure();
     }
     if (row.written)
-        EXPECT_EQ(readFile(pathFromUtf8(name)), "first\nsecond\n");
+        EXPECT_EQ(readFile(pathFromUtf8(name)), "first\r\nsecond\r\n");
     else
         EXPECT_FALSE(fs::is_regular_file(pathFromUtf8(name)));
 }
@@ -160,10 +160,11 @@ TEST(WindowsLogFileName, MissingDriveIsAMissingFolder) {
 }
 
 // A named pipe served by this test: its reader runs on a thread of its own
-// and takes `chunk` bytes at a time with a pause between reads.
+// and takes `chunk` bytes at a time with a pause between reads, the first
+// read only `late` milliseconds after the writer connects.
 class ServedPipe {
 public:
-    ServedPipe(int chunk, DWORD pause) : chunk_(chunk), pause_(pause) {
+    ServedPipe(int chunk, DWORD pause, DWORD late = 0) : chunk_(chunk), pause_(pause), late_(late) {
         name_ = "\\\\.\\pipe\\rose-log-" + std::to_string(GetCurrentProcessId());
         pipe_ = CreateNamedPipeA(name_.c_str(), PIPE_ACCESS_INBOUND,
                                  PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 65536, 65536,
@@ -191,6 +192,7 @@ private:
     static DWORD WINAPI read(void *self) {
         auto &pipe = *static_cast<ServedPipe *>(self);
         ConnectNamedPipe(pipe.pipe_, nullptr);
+        Sleep(pipe.late_);
         std::string buffer(static_cast<std::size_t>(pipe.chunk_), '\0');
         DWORD n = 0;
         while (
@@ -204,6 +206,7 @@ private:
 
     int chunk_;
     DWORD pause_;
+    DWORD late_;
     std::string name_;
     HANDLE pipe_ = INVALID_HANDLE_VALUE;
     HANDLE thread_ = nullptr;
@@ -222,7 +225,7 @@ TEST(WindowsLogPipe, SlowReaderGetsReportsFarLargerThanThePipe) {
         for (const char mark : {'a', 'b', 'c'}) {
             const std::vector<std::string> lines{std::string(200000, mark), "  end"};
             log.writeReport(lines);
-            all += lines[0] + "\n" + lines[1] + "\n";
+            all += lines[0] + "\r\n" + lines[1] + "\r\n";
         }
         EXPECT_EQ(log.openFailure(), "");
         EXPECT_EQ(log.writeFailure(), "");
@@ -244,6 +247,25 @@ TEST(WindowsLogPipe, FullPipeGivesUpWithinTheBound) {
     const ULONGLONG waited = GetTickCount64() - start;
     EXPECT_EQ(log.writeFailure(), pipe.name());
     EXPECT_LT(waited, platform::kStalledPipeMilliseconds + 2000u);
+}
+
+// A report given up midway leaves its line open: the next report starts on
+// a line of its own, and its lines end with CR LF.
+TEST(WindowsLogPipe, ReportAfterACutOneStartsOnANewLine) {
+    ServedPipe pipe(65536, 0, 2 * platform::kStalledPipeMilliseconds);
+    ASSERT_TRUE(pipe.ready());
+    {
+        DebugLog log;
+        log.setFileName(pipe.name());
+        log.writeLine(std::string(1 << 20, 'x'));
+        ASSERT_EQ(log.writeFailure(), pipe.name());
+        log.writeLine("next");
+    }
+    const std::string got = pipe.received();
+    const std::size_t cut = got.find_first_not_of('x');
+    ASSERT_NE(cut, std::string::npos) << "the next report never came";
+    EXPECT_GT(cut, 0u);
+    EXPECT_EQ(got.substr(cut), "\r\nnext\r\n");
 }
 
 // A pipe that nobody serves can't be opened, and says so.

@@ -4,7 +4,8 @@
 # in the Start menu's Programs folder and the entry in Apps & features; the
 # installed program opens its window and Alt+F4 ends it with 0; the package of
 # the next version replaces it (one entry, one program); a silent removal leaves
-# nothing behind. The program's version resource carries the project's version.
+# nothing behind; a repair puts back a deleted program. The program's version
+# resource carries the project's version.
 #
 # Everything happens in a wine prefix of the test's own, made afresh for each
 # run (wine-run.sh makes it from its template), so no other test sees the
@@ -48,14 +49,16 @@ user_menu="$drive/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Progr
 link_name="Záhon ruží.lnk"
 uninstall_root='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
-# Runs msiexec with $@ and checks that it exits 0; its log goes to $E2E_OUT.
+# Runs msiexec with the option $1, the package $2 and the properties after
+# them, and checks that it exits 0; its log goes to $E2E_OUT.
 msiexec() {
     local log status=0
-    log=$E2E_OUT/msiexec-${1#/}-$(basename "$2").log
-    "$WINE_RUN" msiexec "$1" "$(windows_path "$2")" /qn '/l*v' "$(windows_path "$log")" || status=$?
+    log=$E2E_OUT/msiexec-${1#/}-$(basename "$2")${3:+-${3%%=*}}.log
+    "$WINE_RUN" msiexec "$1" "$(windows_path "$2")" "${@:3}" /qn '/l*v' "$(windows_path "$log")" ||
+        status=$?
     stop_wine
-    [ "$status" -eq 0 ] || fail "msiexec $1 $(basename "$2") /qn exited $status (log: $log)"
-    echo "ok: msiexec $1 $(basename "$2") /qn exited 0"
+    [ "$status" -eq 0 ] || fail "msiexec $* /qn exited $status (log: $log)"
+    echo "ok: msiexec $1 $(basename "$2") ${*:3} /qn exited 0"
 }
 
 # A property of the package $1 from its Property table.
@@ -185,9 +188,12 @@ check_entry() {
         fail "Size \"$size\" KB for a program of $(stat -c %s "$3") bytes"
     [ "$(entry_value "$key" UninstallString)" = "MsiExec.exe /X$code" ] ||
         fail "UninstallString \"$(entry_value "$key" UninstallString)\""
+    [ "$(entry_value "$key" InstallLocation)" = "C:\\Program Files\\rose-bed\\" ] ||
+        fail "InstallLocation \"$(entry_value "$key" InstallLocation)\""
     echo "ok: uninstall key $key: DisplayName rose-bed, DisplayVersion $2, Publisher rose-bed developers,"
     echo "    DisplayIcon $icon, Size $size KB (EstimatedSize $(entry_value "$key" EstimatedSize)),"
     echo "    UninstallString MsiExec.exe /X$code"
+    echo "    InstallLocation $(entry_value "$key" InstallLocation)"
 }
 
 # The installed program: the one rose-bed.exe of the prefix, the built one $1.
@@ -212,7 +218,12 @@ done
     fail "Shortcut table: $(cat "$E2E_OUT/table-Shortcut")"
 [ "$(cut -f2,3,4,5 "$E2E_OUT/table-Registry")" = "2	Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\[ProductCode]	DisplayIcon	[#rose_bed.exe],0" ] ||
     fail "Registry table: $(cat "$E2E_OUT/table-Registry")"
-for table in ServiceInstall CustomAction RemoveFile CreateFolder; do
+# One custom action: the entry's install location, set as soon as the folder is known.
+[ "$(cut -f1-4 "$E2E_OUT/table-CustomAction")" = "SetInstallLocation	51	ARPINSTALLLOCATION	[INSTALLDIR]" ] ||
+    fail "CustomAction table: $(cat "$E2E_OUT/table-CustomAction")"
+[ "$(msiinfo export "$ROSE_MSI" InstallExecuteSequence | tr -d '\r' | awk -F '\t' '$1 == "SetInstallLocation" { print $3 }')" = 1001 ] ||
+    fail "SetInstallLocation does not run right after CostFinalize"
+for table in ServiceInstall RemoveFile CreateFolder; do
     [ ! -s "$E2E_OUT/table-$table" ] || fail "the package has rows in $table: $(cat "$E2E_OUT/table-$table")"
 done
 upgrade_code=$(msi_property "$ROSE_MSI" UpgradeCode)
@@ -222,7 +233,8 @@ upgrade_code=$(msi_property "$ROSE_MSI" UpgradeCode)
 [ "$(msi_property "$ROSE_MSI" ProductCode)" != "$(msi_property "$ROSE_MSI_NEXT" ProductCode)" ] ||
     fail "the two versions have one ProductCode"
 echo "ok: tables: per machine (ALLUSERS 1), File rose-bed.exe, Shortcut in ProgramMenuFolder,"
-echo "    Registry only the uninstall entry's DisplayIcon, UpgradeCode $upgrade_code"
+echo "    Registry only the uninstall entry's DisplayIcon, UpgradeCode $upgrade_code,"
+echo "    CustomAction only SetInstallLocation"
 
 check_exe_version "$ROSE_BUILT_EXE" "$ROSE_VERSION" "built rose-bed.exe:"
 
@@ -239,6 +251,16 @@ check_program "$ROSE_BUILT_EXE"
 check_exe_version "$ROSE_EXE" "$ROSE_VERSION" "installed rose-bed.exe:"
 check_shortcut
 check_entry "$ROSE_MSI" "$ROSE_VERSION" "$ROSE_BUILT_EXE"
+
+# Repair: a program deleted by mistake comes back, and the entry stays whole.
+# wine's msiexec does not carry out /f (it takes the package for a product
+# code), so the repair that /fa asks for is asked for by its properties.
+rm "$ROSE_EXE"
+msiexec /i "$ROSE_MSI" REINSTALL=ALL REINSTALLMODE=a
+check_program "$ROSE_BUILT_EXE"
+check_shortcut
+check_entry "$ROSE_MSI" "$ROSE_VERSION" "$ROSE_BUILT_EXE"
+echo "ok: the repair put back the deleted rose-bed.exe"
 
 start_display
 open_window

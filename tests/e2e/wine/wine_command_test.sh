@@ -76,6 +76,8 @@ grep -q 'TApplication.HandleException "abc" is an invalid float' "$log" || fail 
 # The report's stack trace: its frames follow, indented, the first in our program.
 grep -A1 '^  Stack trace:' "$log" | tail -n +2 | grep -q '^  .*rose-bed\.exe' ||
     fail "log lacks the stack trace: $(cat "$log")"
+# Windows' line ending on every line, which the Notepad of Windows 7 and 8 needs.
+[ "$(grep -c $'\r$' "$log")" = "$(wc -l <"$log")" ] || fail "log lines without CRLF: $(od -c "$log" | head)"
 
 # --- A fresh window shows the short result exactly as the one that replaced the long.
 open_window

@@ -69,7 +69,8 @@ expect_exit 0
 reader_gone() { ! kill -0 "$READER_PID"; }
 wait_until 300 reader_gone || fail "the reader never saw the end of the pipe"
 READER_PID=
-expected="TApplication.HandleException \"$(cat "$E2E_OUT/clip.txt")\" is an invalid float"
+# Each line ends with CR LF, Windows' line ending.
+expected="TApplication.HandleException \"$(cat "$E2E_OUT/clip.txt")\" is an invalid float"$'\r'
 [ "$(grep -cxF "$expected" "$E2E_OUT/piped.log")" = 6 ] ||
     fail "not six whole reports: $(grep -c '^TApplication.HandleException' "$E2E_OUT/piped.log") reports in $(wc -c <"$E2E_OUT/piped.log") bytes"
 [ "$(grep -c '^  Stack trace:' "$E2E_OUT/piped.log")" = 6 ] || fail "a report lost its stack trace"
