@@ -219,7 +219,7 @@ check_on_screen() {
     read -r x y w h < <(outer_rect "$1")
     sw=${2%x*}
     sh=${2#*x}
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] || fail "${3}outer corner $x,$y lies off the screen"
+    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ]; then fail "${3}outer corner $x,$y lies off the screen"; fi
     [ $((x + w)) -le "$sw" ] || [ "$x" = 0 ] ||
         fail "${3}outer ${w}x$h at $x,$y runs past the right edge at $sw"
     [ $((y + h)) -le "$sh" ] || [ "$y" = 0 ] ||

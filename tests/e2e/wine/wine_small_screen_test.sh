@@ -16,7 +16,7 @@ check_client_on_screen() {
     local ox oy x y w h sw=${2%x*} sh=${2#*x}
     read -r ox oy _ _ < <(outer_rect "$1")
     read -r x y w h < <(geometry "$1")
-    [ "$ox" -ge 0 ] && [ "$oy" -ge 0 ] || fail "${3}outer corner $ox,$oy lies off the screen"
+    if [ "$ox" -lt 0 ] || [ "$oy" -lt 0 ]; then fail "${3}outer corner $ox,$oy lies off the screen"; fi
     [ 763 -gt "$sw" ] || [ $((x + w)) -le "$sw" ] ||
         fail "${3}client area ${w}x$h at $x,$y runs past the right edge at $sw"
     [ 741 -gt "$sh" ] || [ $((y + h)) -le "$sh" ] ||
@@ -32,8 +32,9 @@ for screen in 1920x1080 1366x768 1024x768 800x600; do
     # Windows keeps a window no taller than the screen and its frame (the
     # largest size a user could drag it to): on 800x600 the client area is
     # cut there, and still reaches the screen's bottom.
-    [ "$w" = 763 ] && { [ "$h" = 741 ] || [ $((y + h)) -ge "${screen#*x}" ]; } ||
+    if [ "$w" != 763 ] || { [ "$h" != 741 ] && [ $((y + h)) -lt "${screen#*x}" ]; }; then
         fail "on $screen: client area ${w}x$h at $x,$y"
+    fi
     echo "on $screen: outer $(outer_rect "$id") (wine's frame on openbox's)"
     if [ "$screen" = 1920x1080 ]; then
         # Where the designed place puts it under wine, as before.
