@@ -15,9 +15,10 @@ long long overlap(const ScreenRect &a, const ScreenRect &b) {
     return across > 0 && down > 0 ? across * down : 0;
 }
 
-// `length` centred in [`start`, `start` + `room`), kept inside it from its start.
-int centred(int start, int room, int length) {
-    return std::max(start, std::min(start + (room - length) / 2, start + room - length));
+// Where `length` at `at` goes in [`start`, `start` + `room`): moved the least
+// into it, its start first where it is longer.
+int kept(int start, int room, int at, int length) {
+    return std::max(start, std::min(at, start + room - length));
 }
 
 } // namespace
@@ -41,7 +42,20 @@ ScreenRect promptScreen(std::span<const ScreenRect> screens, std::optional<Scree
 ScreenPoint placePrompt(std::span<const ScreenRect> screens, std::optional<ScreenRect> owner,
                         int width, int height) {
     const ScreenRect area = promptScreen(screens, owner);
-    return {centred(area.left, area.width, width), centred(area.top, area.height, height)};
+    return keptOn(area, {area.left + (area.width - width) / 2,
+                         area.top + (area.height - height) / 2, width, height});
+}
+
+ScreenPoint keptOn(const ScreenRect &area, const ScreenRect &window) {
+    return {kept(area.left, area.width, window.left, window.width),
+            kept(area.top, area.height, window.top, window.height)};
+}
+
+ScreenPoint placeForm(std::span<const ScreenRect> screens, const ScreenRect &designed) {
+    // With no screen to go by, the design stands.
+    if (screens.empty())
+        return {designed.left, designed.top};
+    return keptOn(promptScreen(screens, designed), designed);
 }
 
 } // namespace rose

@@ -1,7 +1,8 @@
-// Where the error prompt goes, the same for every backend: the backend hands
-// in the screens' free areas, the rectangle of the window the prompt belongs
-// to and the prompt's outer size (frame and title bar included), and moves
-// the prompt's outer corner to the point it gets back.
+// Where a top-level window goes, the same for every backend: the backend
+// hands in the screens' free areas and the window's outer size (frame and
+// title bar included), and moves the window's outer corner to the point it
+// gets back. The error prompt is centred on the screen of the window it
+// belongs to; a form keeps its designed place where it fits.
 #pragma once
 
 #include <optional>
@@ -36,5 +37,16 @@ ScreenRect promptScreen(std::span<const ScreenRect> screens, std::optional<Scree
 // reached.
 ScreenPoint placePrompt(std::span<const ScreenRect> screens, std::optional<ScreenRect> owner,
                         int width, int height);
+
+// Where `window` (its outer rectangle) ends up on `area`: where it is, when it
+// lies wholly on it; otherwise moved the least that brings it wholly on, and
+// where it is larger than the area, its top left on the area's.
+ScreenPoint keptOn(const ScreenRect &area, const ScreenRect &window);
+
+// The outer corner of a form laid out at `designed` (its outer rectangle):
+// kept on the free area of the screen it would stand on (promptScreen), so a
+// small screen shows as much of it as it can, title bar first. Without
+// screens, the designed place.
+ScreenPoint placeForm(std::span<const ScreenRect> screens, const ScreenRect &designed);
 
 } // namespace rose

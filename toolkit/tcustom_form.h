@@ -81,7 +81,8 @@ protected:
     virtual void SetCaption(const std::string &caption) = 0;
     // The colour of the client area, painted by the form itself.
     virtual void SetColor(Rgb color) = 0;
-    // Puts the window's outer corner at (left, top) around a client area of the given size.
+    // Puts the window's outer corner at (left, top) around a client area of the
+    // given size, or as near as keeps the window on its screen (placeForm).
     virtual void SetDesignedPlace(int left, int top, int clientWidth, int clientHeight) = 0;
     // New controls on the form, created in record order, which is also their
     // painting order.

@@ -52,10 +52,11 @@ window_framed() { xprop -id "$(window_id "$1")" _NET_FRAME_EXTENTS | grep -q =; 
 # An X server on a display number that the server itself finds free and locks
 # (-displayfd), so tests started at the same moment never share one; and
 # openbox known to be ready (its --startup command runs once it manages windows).
+# The screen is E2E_SCREEN pixels (WxH), 1920x1080 unless set.
 start_display() {
     local number=$E2E_OUT/display ready=$E2E_OUT/openbox-ready
     rm -f "$number" "$ready"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >"$E2E_OUT/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1920x1080}x24" -nolisten tcp 3>"$number" >"$E2E_OUT/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_until 100 file_filled "$number" || fail "Xvfb did not start: $(cat "$E2E_OUT/xvfb.log")"
     DISPLAY=:$(tr -d '[:space:]' <"$number")
@@ -64,6 +65,16 @@ start_display() {
     openbox --startup "touch '$ready'" >"$E2E_OUT/openbox.log" 2>&1 &
     WM_PID=$!
     wait_until 100 file_exists "$ready" || fail "openbox did not start"
+}
+
+# Stops the window manager and the X server that start_display started.
+stop_display() {
+    local pid
+    for pid in "$WM_PID" "$XVFB_PID"; do
+        [ -z "$pid" ] || { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
+    done
+    WM_PID=
+    XVFB_PID=
 }
 
 # Starts the program in the background; its exit code lands in $E2E_OUT/exit.
@@ -190,6 +201,29 @@ check_designed_place() {
     read -r _ _ w h < <(geometry "$1")
     [ "$w x $h" = "763 x 741" ] || fail "${2}client area ${w}x$h"
     [ "$(outer_corner "$1")" = "1126 123" ] || fail "${2}outer corner $(outer_corner "$1")"
+}
+
+# Outer rectangle of window $1 (an id), frame included: "x y width height".
+outer_rect() {
+    local left right top bottom x y w h
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r x y w h < <(geometry "$1")
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# Checks that window $1 (an id) lies wholly on a screen $2 (WxH) where it fits
+# there, and otherwise has its top left on the screen and leaves no more of
+# itself off it than it must; $3 starts the failure message.
+check_on_screen() {
+    local x y w h sw sh
+    read -r x y w h < <(outer_rect "$1")
+    sw=${2%x*}
+    sh=${2#*x}
+    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ]; then fail "${3}outer corner $x,$y lies off the screen"; fi
+    [ $((x + w)) -le "$sw" ] || [ "$x" = 0 ] ||
+        fail "${3}outer ${w}x$h at $x,$y runs past the right edge at $sw"
+    [ $((y + h)) -le "$sh" ] || [ "$y" = 0 ] ||
+        fail "${3}outer ${w}x$h at $x,$y runs past the bottom edge at $sh"
 }
 
 # Client-area origin of the main window, set by open_window.

@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
+#include <utility>
+
 using namespace rose;
 
 // A form class of its own with no layout record.
@@ -37,8 +40,20 @@ private slots:
 
     void windowPlaceSizeAndTitle() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Záhon"));
-        QCOMPARE(form_->pos(), QPoint(1126, 123));
         QCOMPARE(form_->size(), QSize(763, 741));
+    }
+
+    // The designed place where the window fits there, else moved the least
+    // onto the screen, its top left first (no frame on this platform).
+    void windowPlaceOnEachScreen() {
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        const std::map<std::pair<int, int>, QPoint> corners{{{1920, 1080}, {1126, 123}},
+                                                            {{1366, 768}, {603, 27}},
+                                                            {{1024, 768}, {261, 27}},
+                                                            {{800, 600}, {37, 0}}};
+        const auto corner = corners.find({screen.width(), screen.height()});
+        QVERIFY(corner != corners.end());
+        QCOMPARE(form_->pos(), corner->second);
     }
 
     void controlsStandWhereDesigned() {

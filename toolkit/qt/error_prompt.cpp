@@ -70,18 +70,6 @@ ScreenRect screenRect(const QRect &rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-// The free area of every screen, the primary first.
-std::vector<ScreenRect> screenAreas() {
-    std::vector<ScreenRect> areas;
-    if (const QScreen *primary = QGuiApplication::primaryScreen())
-        areas.push_back(screenRect(primary->availableGeometry()));
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        if (screen != QGuiApplication::primaryScreen())
-            areas.push_back(screenRect(screen->availableGeometry()));
-    }
-    return areas;
-}
-
 std::optional<ScreenRect> ownerRect() {
     if (const QWindow *owner = ownerWindow())
         return screenRect(owner->frameGeometry());

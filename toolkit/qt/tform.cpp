@@ -11,12 +11,21 @@
 #include "toolkit/tscreen.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include <utility>
 
 namespace rose {
 namespace {
+
+ScreenRect screenRect(const QRect &rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
 
 KeyStroke keyStroke(const QKeyEvent &event) {
     KeyStroke stroke;
@@ -70,6 +79,18 @@ KeyStroke keyStroke(const QKeyEvent &event) {
 
 } // namespace
 
+std::vector<ScreenRect> screenAreas() {
+    std::vector<ScreenRect> areas;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.push_back(screenRect(primary->availableGeometry()));
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas.push_back(screenRect(screen->availableGeometry()));
+    }
+    return areas;
+}
+
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), TCustomForm(backendServices()) {
     installAccessibleInterfaces();
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -89,7 +110,22 @@ std::string TForm::ClassName() const {
 
 void TForm::setDesignedGeometry(QPoint topLeft, QSize clientSize) {
     resize(clientSize);
-    move(topLeft);
+    designedCorner_ = topLeft;
+    placeDesigned();
+}
+
+void TForm::placeDesigned() {
+    if (!designedCorner_)
+        return;
+    // Until the window manager has framed the window its frame is unknown
+    // (none is counted); the first paint places it again with the real one.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    placedFrame_ = frame;
+    const ScreenPoint corner = placeForm(screenAreas(), {designedCorner_->x(), designedCorner_->y(),
+                                                         width() + frame.left() + frame.right(),
+                                                         height() + frame.top() + frame.bottom()});
+    // A top-level widget's position is its frame's.
+    move(corner.x, corner.y);
 }
 
 void TForm::setColor(const QColor &color) {
@@ -158,6 +194,13 @@ void TForm::SetTabOrder(const std::vector<IControl *> &controls) {
 }
 
 void TForm::paintEvent(QPaintEvent *event) {
+    // By its first paint the window manager has framed the window: with
+    // another frame than it was placed with, it goes to its place again. Only
+    // then: later the user may have moved it.
+    if (!std::exchange(framed_, true) && windowHandle() &&
+        windowHandle()->frameMargins() != placedFrame_)
+        QMetaObject::invokeMethod(
+            this, [this] { placeDesigned(); }, Qt::QueuedConnection);
     if (!color_.isValid())
         return;
     QPainter painter(this);

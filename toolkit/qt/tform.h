@@ -4,10 +4,18 @@
 
 #include "toolkit/tcustom_form.h"
 
+#include "toolkit/prompt_place.h"
+
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 namespace rose {
+
+// The free area of every screen, the primary first.
+std::vector<ScreenRect> screenAreas();
 
 class TForm : public QWidget, public TCustomForm {
     Q_OBJECT
@@ -19,7 +27,8 @@ public:
     // form class without Q_OBJECT overrides it.
     std::string ClassName() const override;
 
-    // Positions the window's outer corner at `topLeft` with a client area of `clientSize`.
+    // Positions the window's outer corner at `topLeft` with a client area of
+    // `clientSize`, or as near as keeps it on its screen (placeForm).
     void setDesignedGeometry(QPoint topLeft, QSize clientSize);
 
     // The colour of the client area. It is painted by the form itself, not
@@ -51,7 +60,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Moves the window to its designed place, kept on the screen with the
+    // frame it has now.
+    void placeDesigned();
+
     QColor color_;
+    std::optional<QPoint> designedCorner_;
+    QMargins placedFrame_;
+    bool framed_ = false;
 };
 
 } // namespace rose

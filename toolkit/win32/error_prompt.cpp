@@ -55,28 +55,6 @@ ScreenRect screenRect(const RECT &rect) {
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// The free area of every monitor, the primary first.
-std::vector<ScreenRect> screenAreas() {
-    std::vector<ScreenRect> areas;
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR handle, HDC, LPRECT, LPARAM list) -> BOOL {
-            MONITORINFO monitor{};
-            monitor.cbSize = sizeof monitor;
-            if (GetMonitorInfoW(handle, &monitor)) {
-                auto &all = *reinterpret_cast<std::vector<ScreenRect> *>(list);
-                const ScreenRect area = screenRect(monitor.rcWork);
-                if (monitor.dwFlags & MONITORINFOF_PRIMARY)
-                    all.insert(all.begin(), area);
-                else
-                    all.push_back(area);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&areas));
-    return areas;
-}
-
 // Where the window the dialog belongs to is, if it is shown (the application
 // window never is).
 std::optional<ScreenRect> shownRect(HWND window) {

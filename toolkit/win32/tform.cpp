@@ -36,6 +36,10 @@ void registerFormClass() {
         throw Exception("The form's window class could not be registered");
 }
 
+ScreenRect windowRect(const RECT &rect) {
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
 bool focusable(HWND window) {
     return IsWindowEnabled(window) && IsWindowVisible(window);
 }
@@ -161,7 +165,10 @@ void TForm::SetDesignedPlace(int left, int top, int clientWidth, int clientHeigh
     // The frame and title bar are added outside the client area.
     RECT outer{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&outer, kFormStyle, FALSE, formExtendedStyle());
-    SetWindowPos(handle_, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    const ScreenPoint corner = placeForm(screenAreas(), {left, top, width, height});
+    SetWindowPos(handle_, nullptr, corner.x, corner.y, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -271,6 +278,27 @@ TForm *formOfWindow(HWND window) {
     const auto found =
         std::ranges::find_if(forms, [&](TForm *form) { return form->Handle() == root; });
     return found == forms.end() ? nullptr : *found;
+}
+
+std::vector<ScreenRect> screenAreas() {
+    std::vector<ScreenRect> areas;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR handle, HDC, LPRECT, LPARAM list) -> BOOL {
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof monitor;
+            if (GetMonitorInfoW(handle, &monitor)) {
+                auto &all = *reinterpret_cast<std::vector<ScreenRect> *>(list);
+                const ScreenRect area = windowRect(monitor.rcWork);
+                if (monitor.dwFlags & MONITORINFOF_PRIMARY)
+                    all.insert(all.begin(), area);
+                else
+                    all.push_back(area);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&areas));
+    return areas;
 }
 
 } // namespace rose

@@ -4,6 +4,7 @@
 // focus among them.
 #pragma once
 
+#include "toolkit/prompt_place.h"
 #include "toolkit/tcustom_form.h"
 #include "toolkit/win32/fonts.h"
 
@@ -83,5 +84,8 @@ private:
 
 // The form whose window is `window` or holds it, if it is one of ours.
 TForm *formOfWindow(HWND window);
+
+// The free area of every monitor, the primary first.
+std::vector<ScreenRect> screenAreas();
 
 } // namespace rose
