@@ -24,29 +24,33 @@ if(NOT status EQUAL 0 OR NOT EXISTS ${OUTPUT})
     message(FATAL_ERROR "wixl failed (${status})")
 endif()
 
+# Runs msibuild's SQL queries (the arguments after `what`) on the package; on a
+# failure the package is removed and the build stops, saying what it could not do.
+function(update_package what)
+    set(queries)
+    foreach(query IN LISTS ARGN)
+        list(APPEND queries -q "${query}")
+    endforeach()
+    execute_process(COMMAND ${MSIBUILD} ${OUTPUT} ${queries} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        file(REMOVE ${OUTPUT})
+        message(FATAL_ERROR "msibuild could not ${what} (${status})")
+    endif()
+endfunction()
+
 # wixl leaves the program's version out of the File table: without it Windows
 # Installer would treat rose-bed.exe as an unversioned file when it decides
 # whether to replace it.
 string(REPLACE "." ";" parts "${VERSION}.0.0.0")
 list(SUBLIST parts 0 4 parts)
 list(JOIN parts "." file_version)
-execute_process(COMMAND ${MSIBUILD} ${OUTPUT}
-        -q "UPDATE `File` SET `Version` = '${file_version}' WHERE `File` = 'rose_bed.exe'"
-    RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    file(REMOVE ${OUTPUT})
-    message(FATAL_ERROR "msibuild could not set the program's version (${status})")
-endif()
+update_package("set the program's version"
+    "UPDATE `File` SET `Version` = '${file_version}' WHERE `File` = 'rose_bed.exe'")
 
 # wixl makes every custom action deferred and runs it after InstallFinalize,
 # whatever the source says: the one that sets ARPINSTALLLOCATION must run at
 # once (type 51, a property set from a formatted text) and right after the
 # costing has resolved INSTALLDIR, before RegisterProduct writes the entry.
-execute_process(COMMAND ${MSIBUILD} ${OUTPUT}
-        -q "UPDATE `CustomAction` SET `Type` = 51 WHERE `Action` = 'SetInstallLocation'"
-        -q "UPDATE `InstallExecuteSequence` SET `Sequence` = 1001 WHERE `Action` = 'SetInstallLocation'"
-    RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    file(REMOVE ${OUTPUT})
-    message(FATAL_ERROR "msibuild could not place the install location's action (${status})")
-endif()
+update_package("place the install location's action"
+    "UPDATE `CustomAction` SET `Type` = 51 WHERE `Action` = 'SetInstallLocation'"
+    "UPDATE `InstallExecuteSequence` SET `Sequence` = 1001 WHERE `Action` = 'SetInstallLocation'")
