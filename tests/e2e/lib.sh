@@ -101,14 +101,16 @@ window_look() {
     [ "${colours:-0}" -le 1 ] || echo "$signature"
 }
 
-# Waits until window $1 (an id) is painted: not all one colour, and the same
-# in two looks one after the other.
+# Waits until window $1 (an id) is painted: not all one colour, and looking
+# as it did in an earlier look. Any earlier one, not only the last: a
+# blinking caret flips the window between two looks, and on a busy machine
+# each look can take longer than a blink.
 wait_painted() {
-    local before="" now tries=100
+    local seen=" " now tries=100
     while :; do
         now=$(window_look "$1")
-        [ -z "$now" ] || [ "$now" != "$before" ] || return 0
-        before=$now
+        [ -z "$now" ] || [[ "$seen" != *" $now "* ]] || return 0
+        [ -z "$now" ] || seen="$seen$now "
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || fail "window $1 was never painted"
         sleep 0.1
