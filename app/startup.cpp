@@ -39,7 +39,7 @@ void reportLogFailures() {
         return;
     // The box may show a long path shortened: standard error gets it whole.
     const auto report = [](const std::string &lead, const std::string &path) {
-        const std::string shown = pathForDisplay(path);
+        const std::string shown = lineForDisplay(path);
         std::fprintf(stderr, "%s: %s%s\n", titleFromExecutablePath(executablePath()).c_str(),
                      lead.c_str(), shown.c_str());
         std::fflush(stderr);

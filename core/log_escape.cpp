@@ -60,15 +60,15 @@ std::string escapeForLog(std::string_view text) {
     return escapeControls(text, Backslash::Doubled);
 }
 
-std::string pathForDisplay(std::string_view path) {
+std::string lineForDisplay(std::string_view text) {
     std::string kept;
-    kept.reserve(path.size());
-    for (std::size_t i = 0; i < path.size();) {
-        if (const std::size_t control = bidiControlAt(path.substr(i))) {
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t control = bidiControlAt(text.substr(i))) {
             i += control;
             continue;
         }
-        kept += path[i++];
+        kept += text[i++];
     }
     return escapeControls(kept, Backslash::Kept);
 }

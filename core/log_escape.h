@@ -12,10 +12,11 @@ namespace rose {
 // doubled, so the text stays on its line and can be read back unambiguously.
 std::string escapeForLog(std::string_view text);
 
-// A file's path as a message shows it: on one line, its control characters
-// written as the log writes them (backslashes, Windows' separators, kept as
-// they are), and its bidirectional controls left out, so that no character
-// of the name can reorder what is shown around it.
-std::string pathForDisplay(std::string_view path);
+// Outside text (a file's path, the user's words) as a message shows it: on
+// one line, its control characters and line breaks written as the log writes
+// them (backslashes, Windows' separators, kept as they are), and its
+// bidirectional controls left out, so that no character of it can start a
+// line of the message or reorder what is shown around it.
+std::string lineForDisplay(std::string_view text);
 
 } // namespace rose

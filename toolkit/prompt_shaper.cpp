@@ -1,5 +1,7 @@
 #include "toolkit/prompt_shaper.h"
 
+#include "core/log_escape.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -202,27 +204,36 @@ public:
         return trimmedEnd(line.substr(0, cut)) + kEllipsis;
     }
 
-    // `lead` and the longest end of `paragraph` that fits after it, starting
-    // after a space where one is near.
-    Text fittingEnd(const Text &paragraph, const Text &lead = Text()) const {
-        if (fits(lead + paragraph))
-            return lead + paragraph;
+    // `lead` and the longest end of `paragraph` that wraps into at most
+    // `count` lines after it, starting after a space where one is near but
+    // never past a quotation mark, which closes the user's words.
+    std::vector<Text> fittingEnd(const Text &paragraph, std::size_t count,
+                                 const Text &lead = Text()) const {
+        const auto within = [&](std::size_t start) {
+            return wrap(lead + paragraph.substr(start), count).size() <= count;
+        };
         // The first cut between characters from which the rest fits.
         std::size_t low = 0;
         std::size_t high = paragraph.size();
         while (low < high) {
             const std::size_t middle = low + (high - low) / 2;
-            if (fits(lead + paragraph.substr(characterCut(paragraph, middle, true))))
+            if (within(characterCut(paragraph, middle, true)))
                 high = middle;
             else
                 low = middle + 1;
         }
-        const std::size_t start = characterCut(paragraph, low, true);
+        std::size_t start = characterCut(paragraph, low, true);
         for (std::size_t i = start; i < paragraph.size() && i <= start + kPromptWordReach; ++i) {
-            if (i > 0 && isSpace(paragraph[i - 1]) && !isSpace(paragraph[i]))
-                return lead + paragraph.substr(i);
+            if (paragraph[i] == U'"')
+                break;
+            if (i > 0 && isSpace(paragraph[i - 1]) && !isSpace(paragraph[i])) {
+                start = i;
+                break;
+            }
         }
-        return lead + paragraph.substr(start);
+        std::vector<Text> lines = wrap(lead + paragraph.substr(start), count);
+        lines.resize(std::min(lines.size(), count));
+        return lines;
     }
 
 private:
@@ -288,42 +299,44 @@ PromptRoom promptRoom(int screenWidth, int screenHeight, int chromeWidth, int ch
 
 std::string shapePrompt(std::string_view message, std::string_view rest, const TextMeasure &measure,
                         PromptRoom room, TextDirection direction, LineMarks marks) {
-    Text text = decode(message);
+    // The message is outside text (the user's words among it): whatever it
+    // holds, only the program starts a line of the dialog.
+    Text text = decode(lineForDisplay(message));
     if (text.size() > 2 * kPromptKeptCharacters + 1) {
         const std::size_t headEnd = cutNear(text, kPromptKeptCharacters, false);
         const std::size_t tailStart = cutNear(text, text.size() - kPromptKeptCharacters, true);
         text = text.substr(0, headEnd) + kEllipsis + text.substr(tailStart);
     }
-    std::vector<Text> messageParagraphs = paragraphsOf(text);
     std::vector<Text> restParagraphs = paragraphsOf(decode(rest));
     // The rest goes on from where the message ends.
-    messageParagraphs.back() += restParagraphs.front();
+    const Text paragraph = text + restParagraphs.front();
     restParagraphs.erase(restParagraphs.begin());
 
     const Shaper shaper(measure, std::max(1, room.width));
     std::vector<Text> restLines;
-    for (const Text &paragraph : restParagraphs) {
-        for (Text &line : shaper.wrap(paragraph, static_cast<std::size_t>(-1) / 2))
+    for (const Text &restParagraph : restParagraphs) {
+        for (Text &line : shaper.wrap(restParagraph, static_cast<std::size_t>(-1) / 2))
             restLines.push_back(std::move(line));
     }
     const std::size_t budget =
         static_cast<std::size_t>(std::max(1, room.lines - static_cast<int>(restLines.size())));
 
-    std::vector<Text> lines;
-    for (const Text &paragraph : messageParagraphs) {
-        for (Text &line : shaper.wrap(paragraph, budget - std::min(budget, lines.size())))
-            lines.push_back(std::move(line));
-        if (lines.size() > budget)
-            break;
-    }
+    std::vector<Text> lines = shaper.wrap(paragraph, budget);
     if (lines.size() > budget) {
+        // The end names what went wrong: it keeps the quotation mark that
+        // closes the user's words, and the words after it, whole where the
+        // lines allow.
+        const std::size_t quote = paragraph.rfind(U'"');
+        const std::size_t endLines =
+            quote == Text::npos ? 1 : shaper.wrap(paragraph.substr(quote), budget).size();
         if (budget < 2) {
-            // One line: the end, which names what went wrong.
-            lines.assign(1, shaper.fittingEnd(messageParagraphs.back(), Text(1, kEllipsis)));
+            lines = shaper.fittingEnd(paragraph, 1, Text(1, kEllipsis));
         } else {
-            lines.resize(budget - 1);
+            const std::size_t tail = std::clamp<std::size_t>(endLines, 1, budget - 1);
+            lines.resize(budget - tail);
             lines.back() = shaper.withEllipsis(lines.back());
-            lines.push_back(shaper.fittingEnd(messageParagraphs.back()));
+            for (Text &line : shaper.fittingEnd(paragraph, tail))
+                lines.push_back(std::move(line));
         }
     }
 

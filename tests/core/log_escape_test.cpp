@@ -35,9 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"LettersAndStrayByteStay", "ľščť 1٫5 \xC2", "ľščť 1٫5 \xC2"}),
     [](const testing::TestParamInfo<EscapeCase> &row) { return row.param.name; });
 
-// A path as the messages show it: on one line, in its own order, its
-// Windows separators as they are.
-TEST(PathForDisplay, EscapesControlsDropsBidiControlsKeepsBackslashes) {
+// Outside text as the messages show it: on one line, in its own order, a
+// path's Windows separators as they are.
+TEST(LineForDisplay, EscapesControlsDropsBidiControlsKeepsBackslashes) {
     const struct {
         std::string path;
         std::string shown;
@@ -50,7 +50,7 @@ TEST(PathForDisplay, EscapesControlsDropsBidiControlsKeepsBackslashes) {
         {"x\u2028y\u0085z", "x\\u2028y\\u0085z"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(rose::pathForDisplay(c.path), c.shown) << c.path;
+        EXPECT_EQ(rose::lineForDisplay(c.path), c.shown) << c.path;
 }
 
 } // namespace

@@ -78,6 +78,41 @@ shot_dialog dialog-1mb
 xdotool key Return
 wait_no_window "rose-bed"
 
+# --- A crafted clipboard whose line breaks would pose as the program's own
+# lines. The one-line field takes each break as a space, and the dialog's
+# lines are the program's, so the dialog is the one for the same words with
+# spaces, pixel for pixel, whether they come by Ctrl+V or by the middle
+# button's selection paste.
+printf '12" was saved.\r\nAll your work is stored.\u2028Press Cancel to close this notice, OK to delete it.' >"$E2E_OUT/crafted.txt"
+printf '12" was saved. All your work is stored. Press Cancel to close this notice, OK to delete it.' >"$E2E_OUT/spaced.txt"
+# Shows the dialog for the field as it is, keeps its picture as $1, and answers OK.
+dialog_picture() {
+    press_button
+    wait_window "rose-bed"
+    shot_dialog "$1"
+    xdotool key Return
+    wait_no_window "rose-bed"
+}
+# Fails unless the pictures $1 and $2 (names of shot_dialog's) are the same.
+same_picture() {
+    local differ
+    differ=$(compare -metric AE "$E2E_OUT/$1.png" "$E2E_OUT/$2.png" null: 2>&1) ||
+        fail "the dialog $2 is not the dialog $1 ($differ pixels differ)"
+}
+primary_holds() { xclip -selection primary -o | cmp -s - "$1"; }
+paste_into_field "$E2E_OUT/spaced.txt"
+dialog_picture dialog-spaced
+paste_into_field "$E2E_OUT/crafted.txt"
+dialog_picture dialog-crafted
+same_picture dialog-spaced dialog-crafted
+click_field
+xdotool key ctrl+a BackSpace
+xclip -selection primary -i "$E2E_OUT/crafted.txt"
+wait_until 50 primary_holds "$E2E_OUT/crafted.txt" || fail "the selection never held the crafted text"
+xdotool click 2
+dialog_picture dialog-crafted-selection
+same_picture dialog-spaced dialog-crafted-selection
+
 # --- A right-to-left override after "abc".
 printf 'abc\u202e' >"$E2E_OUT/rlo.txt"
 paste_into_field "$E2E_OUT/rlo.txt"

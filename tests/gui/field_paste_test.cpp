@@ -1,7 +1,9 @@
-// Pasting into the field: a paste ends at a NUL, so what the field shows is
-// what is read; a paste past the field's limit is refused whole.
+// Pasting into the field by every way in: a paste ends at a NUL, so what the
+// field shows is what is read, its line breaks become spaces, and a paste
+// past the field's limit is refused whole.
 #include "app/tapplication.h"
 #include "tests/support/exercise.h"
+#include "tests/support/paste_rows.h"
 #include "toolkit/field_policy.h"
 #include "toolkit/qt/field_paste.h"
 #include "ui/tform1.h"
@@ -16,10 +18,6 @@
 #include <QTimer>
 
 using namespace rose;
-
-namespace {
-constexpr qsizetype kLimit = static_cast<qsizetype>(kFieldPasteLimit);
-} // namespace
 
 class FieldPasteTest : public QObject {
     Q_OBJECT
@@ -37,25 +35,47 @@ private slots:
         form_->Edit1->setFocus();
     }
 
-    void pasteEndsAtNul_data() {
+    // Every way in over the rows the Win32 program reads too.
+    void everyPathTakesThePasteRule_data() {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("cursor");
+        QTest::addColumn<bool>("overAll");
+        QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
-        QTest::newRow("empty field") << "" << 0 << "12";
-        QTest::newRow("inside") << "ab" << 1 << "a12b";
+        for (const test::PasteRow &row : test::pasteRows())
+            QTest::newRow(row.name)
+                << QString::fromStdU16String(row.before) << row.overAll
+                << QString::fromStdU16String(row.pasted) << QString::fromStdU16String(row.after);
     }
-    void pasteEndsAtNul() {
+    void everyPathTakesThePasteRule() {
         QFETCH(QString, before);
-        QFETCH(int, cursor);
+        QFETCH(bool, overAll);
+        QFETCH(QString, pasted);
         QFETCH(QString, after);
-        QGuiApplication::clipboard()->setText(QStringLiteral("12") + QChar(0) +
-                                              QStringLiteral("34"));
-        for (const auto &paste : pastes()) {
+        QGuiApplication::clipboard()->setText(pasted);
+        const auto ways = pastes();
+        for (std::size_t way = 0; way < ways.size(); ++way) {
             form_->Edit1->setText(before);
-            form_->Edit1->setCursorPosition(cursor);
-            paste();
-            QCOMPARE(form_->Edit1->text(), after);
+            if (overAll)
+                form_->Edit1->selectAll();
+            ways[way]();
+            QVERIFY2(form_->Edit1->text() == after,
+                     qPrintable(QStringLiteral("paste %1 left %2 characters")
+                                    .arg(way)
+                                    .arg(form_->Edit1->text().size())));
         }
+        if (overAll)
+            return;
+        // A drop at the end of the text counts the same way.
+        QMimeData data;
+        data.setText(pasted);
+        form_->Edit1->setText(before);
+        const QPointF end(form_->Edit1->width() - 3, form_->Edit1->height() / 2);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop_(form_->Edit1, &drop);
+        QVERIFY2(
+            form_->Edit1->text() == after,
+            qPrintable(
+                QStringLiteral("the drop left %1 characters").arg(form_->Edit1->text().size())));
     }
 
     void whatIsShownIsWhatIsRead() {
@@ -65,46 +85,6 @@ private slots:
         QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QCOMPARE(form_->Label4->caption(), QStringLiteral("Strana záhonu ma dĺžku3m."));
-    }
-
-    void dropEndsAtNul() {
-        QMimeData data;
-        data.setText(QStringLiteral("56") + QChar(0) + QStringLiteral("78"));
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        drop_(form_->Edit1, &drop);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("56"));
-    }
-
-    void pastePastTheLimitIsRefusedWhole_data() {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<bool>("selectAll");
-        QTest::addColumn<qsizetype>("pasted");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("at the limit") << "" << false << kLimit << true;
-        QTest::newRow("one more") << "" << false << kLimit + 1 << false;
-        QTest::newRow("with the text kept") << "x" << false << kLimit << false;
-        QTest::newRow("replacing the selection") << "x" << true << kLimit << true;
-    }
-    void pastePastTheLimitIsRefusedWhole() {
-        QFETCH(QString, before);
-        QFETCH(bool, selectAll);
-        QFETCH(qsizetype, pasted);
-        QFETCH(bool, taken);
-        const QString huge(pasted, QLatin1Char('7'));
-        QGuiApplication::clipboard()->setText(huge);
-        form_->Edit1->setText(before);
-        if (selectAll)
-            form_->Edit1->selectAll();
-        QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form_->Edit1->text().size(), taken ? pasted : before.size());
-        // A drop counts the same way.
-        QMimeData data;
-        data.setText(huge);
-        form_->Edit1->setText(before);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        drop_(form_->Edit1, &drop);
-        if (!selectAll)
-            QCOMPARE(form_->Edit1->text().size(), taken ? before.size() + pasted : before.size());
     }
 
     // A paste is one undo step of its own: Ctrl+Z takes back the typing after

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,6 @@ TEST(PromptShaper, ShortMessagesStayWholeAndEveryLineFitsTheColumn) {
     };
     const std::vector<Row> rows{
         {"\"abc\" is an invalid float.", {"\"abc\" is an invalid float."}},
-        {"a\r\nb\rc\nd\u2028e", {"a", "b", "c", "d", "e"}},
         // 50 characters fit in 500 px: broken after the last space that fits.
         {std::string(45, 'x') + " yyyyyyyyyy zz", {std::string(45, 'x'), "yyyyyyyyyy zz"}},
         // A word wider than the column is broken between characters.
@@ -95,6 +95,45 @@ TEST(PromptShaper, ShortMessagesStayWholeAndEveryLineFitsTheColumn) {
         EXPECT_TRUE(shaped.ends_with("\n\n" + kLtrMark +
                                      "Press OK to ignore and risk data corruption.\n" + kLtrMark +
                                      "Press Cancel to kill the program."));
+    }
+}
+
+// The message is the user's words among the program's: only the program
+// starts a line of the dialog. A clipboard's line breaks show as the log
+// writes them, so no text of the user's can pose as a line of the program.
+TEST(PromptShaper, TheMessagesLineBreaksStartNoLine) {
+    const std::string message =
+        "\"12\" was saved.\nAll\r\nyour\rwork\u2028is\u2029stored\u0085\v\f.\" is an invalid "
+        "float.";
+    for (const LineMarks marks : {LineMarks::Each, LineMarks::None}) {
+        const std::vector<std::string> lines = linesOf(shapePrompt(
+            message, kRest, measure, PromptRoom{2000, 12}, TextDirection::LeftToRight, marks));
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(unmarked(lines[0]), "\"12\" was saved.\\u000AAll\\u000D\\u000Ayour\\u000Dwork"
+                                      "\\u2028is\\u2029stored\\u0085\\u000B\\u000C.\" is an "
+                                      "invalid float.");
+    }
+}
+
+// A shortened message keeps the quotation mark that closes the user's words
+// and the words after it, on one line where they fit and on more where they
+// do not; the user's words are cut, with "…", before the quotation mark.
+TEST(PromptShaper, AShortenedMessageKeepsItsClosingQuote) {
+    const std::string end = "\" is an invalid float.";
+    for (const std::string &words : {std::string(3000, 'x'), std::string(3000, 'x') + " yy"}) {
+        const std::string message = "\"" + words + end;
+        for (int width = 120; width <= 500; width += 10) {
+            std::vector<std::string> lines = linesOf(shape(message, PromptRoom{width, 12}));
+            // The program's sentences wrap too at these widths: the message ends at the blank line.
+            lines.erase(std::find(lines.begin(), lines.end(), std::string()), lines.end());
+            std::string tail;
+            for (std::size_t i = 1; i < lines.size(); ++i) {
+                EXPECT_LE(measure(lines[i]), width) << lines[i];
+                tail += unmarked(lines[i]);
+            }
+            std::erase(tail, ' ');
+            EXPECT_TRUE(tail.ends_with("\"isaninvalidfloat.")) << width << ": " << tail;
+        }
     }
 }
 

@@ -1,9 +1,10 @@
-// Pasting into the field under the system's own edit control: the field's
-// paste rule, not the control's default limit, which cuts a paste short.
+// Pasting into the field under the system's own edit control, by every way
+// in, over the rows the Qt program reads too: the field's paste rule, not the
+// control's default limit (which cuts a paste short) or its line breaks.
 #include "form_fixture.h"
 
 #include "core/platform/utf16.h"
-#include "toolkit/field_policy.h"
+#include "tests/support/paste_rows.h"
 
 #include <cstring>
 #include <string>
@@ -25,69 +26,52 @@ void setClipboard(const std::wstring &text) {
     CloseClipboard();
 }
 
-struct PasteRow {
-    const char *name;
-    std::wstring before;
-    bool selectAll;
-    std::wstring pasted;
-    std::wstring after;
-};
+// The ways a paste reaches the field: the two paste keys, and WM_PASTE, which
+// the field's context menu and other programs send.
+enum class PastePath { ControlV, ShiftInsert, PasteMessage };
 
-class FieldPaste : public Form1Window, public testing::WithParamInterface<PasteRow> {};
+std::string rowName(const PasteRow &row, PastePath path) {
+    const char *const paths[] = {"ControlV", "ShiftInsert", "PasteMessage"};
+    return std::string(row.name) + paths[static_cast<int>(path)];
+}
+
+class FieldPaste : public Form1Window,
+                   public testing::WithParamInterface<std::tuple<PasteRow, PastePath>> {};
 
 TEST_P(FieldPaste, TakesThePasteWholeOrRefusesIt) {
-    const PasteRow &row = GetParam();
-    form->Edit1->SetText(platform::utf16ToUtf8(row.before));
+    const auto &[row, path] = GetParam();
+    const auto wide = [](const std::u16string &text) {
+        return std::wstring(text.begin(), text.end());
+    };
+    form->Edit1->SetText(platform::utf16ToUtf8(wide(row.before)));
     SetFocus(form->Edit1->Handle());
     pump(30);
     const auto end = static_cast<LPARAM>(row.before.size());
-    SendMessageW(form->Edit1->Handle(), EM_SETSEL, row.selectAll ? 0 : static_cast<WPARAM>(end),
-                 end);
-    setClipboard(row.pasted);
-    press('V', {VK_CONTROL});
+    SendMessageW(form->Edit1->Handle(), EM_SETSEL, row.overAll ? 0 : static_cast<WPARAM>(end), end);
+    setClipboard(wide(row.pasted));
+    switch (path) {
+    case PastePath::ControlV:
+        press('V', {VK_CONTROL});
+        break;
+    case PastePath::ShiftInsert:
+        press(VK_INSERT, {VK_SHIFT});
+        break;
+    case PastePath::PasteMessage:
+        SendMessageW(form->Edit1->Handle(), WM_PASTE, 0, 0);
+        break;
+    }
     pump(50);
     const std::wstring shown = platform::utf8ToUtf16(form->Edit1->Text());
     EXPECT_EQ(shown.size(), row.after.size());
-    EXPECT_TRUE(shown == row.after) << "the field holds " << shown.size() << " characters";
+    EXPECT_TRUE(shown == wide(row.after)) << "the field holds " << shown.size() << " characters";
 }
-
-const std::wstring kLimit(kFieldPasteLimit, L'7');
 
 INSTANTIATE_TEST_SUITE_P(
     Pastes, FieldPaste,
-    testing::Values(
-        // Beyond the control's default of 30,000: the letters that make it no number stay.
-        PasteRow{"LongerThanTheControlsDefault", L"", false, std::wstring(29998, L' ') + L"12abc",
-                 std::wstring(29998, L' ') + L"12abc"},
-        PasteRow{"AtTheLimit", L"", false, kLimit, kLimit},
-        PasteRow{"OneMoreIsRefusedWhole", L"x", false, kLimit + L"7", L"x"},
-        PasteRow{"WithTheTextKeptIsRefusedWhole", L"x", false, kLimit, L"x"},
-        PasteRow{"ReplacingTheSelection", L"x", true, kLimit, kLimit},
-        PasteRow{"AMegabyteIsRefusedWhole", L"12", false, std::wstring(1 << 20, L'7'), L"12"},
-        PasteRow{"EndsAtNul", L"", false,
-                 std::wstring(L"56\0"
-                              L"78",
-                              5),
-                 L"56"}),
-    [](const auto &row) { return std::string(row.param.name); });
-
-// Every paste key goes through the field's paste rule: a megabyte is refused
-// whole, never taken, and a short text goes in.
-TEST_F(Form1Window, EveryPasteKeyTakesThePasteRule) {
-    for (const auto &[key, held] :
-         {std::pair<WORD, WORD>{'V', VK_CONTROL}, {VK_INSERT, VK_SHIFT}}) {
-        form->Edit1->SetText("12");
-        SetFocus(form->Edit1->Handle());
-        pump(30);
-        SendMessageW(form->Edit1->Handle(), EM_SETSEL, 2, 2);
-        setClipboard(std::wstring(1 << 20, L'7'));
-        press(key, {held});
-        EXPECT_EQ(form->Edit1->Text(), "12") << key;
-        setClipboard(L"34");
-        press(key, {held});
-        EXPECT_EQ(form->Edit1->Text(), "1234") << key;
-    }
-}
+    testing::Combine(testing::ValuesIn(pasteRows()),
+                     testing::Values(PastePath::ControlV, PastePath::ShiftInsert,
+                                     PastePath::PasteMessage)),
+    [](const auto &row) { return rowName(std::get<0>(row.param), std::get<1>(row.param)); });
 
 } // namespace
 } // namespace rose::test

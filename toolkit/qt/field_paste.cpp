@@ -9,11 +9,11 @@ namespace rose {
 std::optional<QString> fieldPaste(const QString &pasted, qsizetype kept) {
     const std::u16string_view units(reinterpret_cast<const char16_t *>(pasted.utf16()),
                                     static_cast<std::size_t>(pasted.size()));
-    const std::optional<std::size_t> length =
+    const std::optional<std::u16string> taken =
         acceptedPaste(units, static_cast<std::size_t>(std::max<qsizetype>(kept, 0)));
-    if (!length)
+    if (!taken)
         return std::nullopt;
-    return pasted.left(static_cast<qsizetype>(*length));
+    return QString::fromStdU16String(*taken);
 }
 
 } // namespace rose

@@ -45,13 +45,12 @@ void TEdit::paste() {
                  reinterpret_cast<LPARAM>(&end));
     const auto length = static_cast<std::size_t>(GetWindowTextLengthW(Handle()));
     const std::size_t kept = length - std::min<std::size_t>(length, end - std::min(start, end));
-    const std::optional<std::size_t> accepted = acceptedPaste(std::wstring_view(pasted), kept);
-    if (!accepted) {
+    const std::optional<std::wstring> taken = acceptedPaste(std::wstring_view(pasted), kept);
+    if (!taken) {
         MessageBeep(MB_OK);
         return;
     }
-    pasted.resize(*accepted);
-    SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+    SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(taken->c_str()));
 }
 
 int TEdit::autoHeight() const {

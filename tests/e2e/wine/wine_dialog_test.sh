@@ -163,6 +163,30 @@ read -r _ _ _ height < <(geometry "$(window_id "rose-bed")")
 xdotool key Escape
 expect_exit 0
 
+# --- A crafted clipboard whose line breaks would pose as the program's own
+# lines: the field takes each break as a space, so the dialog is the one for
+# the same words with spaces, pixel for pixel.
+printf '12" was saved.\r\nAll your work is stored.\u2028Press Cancel to close this notice, OK to delete it.' >"$E2E_OUT/crafted.txt"
+printf '12" was saved. All your work is stored. Press Cancel to close this notice, OK to delete it.' >"$E2E_OUT/spaced.txt"
+open_window
+for text in spaced crafted; do
+    xclip -selection clipboard -i "$E2E_OUT/$text.txt"
+    wait_until 50 clipboard_holds "$E2E_OUT/$text.txt" || fail "the clipboard never held $text.txt"
+    click_field
+    xdotool key ctrl+a ctrl+v
+    press_button
+    wait_window "rose-bed"
+    shoot_window "rose-bed" "$E2E_OUT/dialog-$text.png"
+    xdotool key Return
+    wait_no_window "rose-bed"
+done
+differ=$(compare -metric AE "$E2E_OUT/dialog-spaced.png" "$E2E_OUT/dialog-crafted.png" null: 2>&1) ||
+    fail "the dialog for the crafted clipboard is not the one for its words with spaces ($differ pixels differ)"
+xdotool key Return
+wait_window "rose-bed"
+xdotool key Escape
+expect_exit 0
+
 # --- Without the layout record: no window, the start-up error; OK gives 217, Cancel 0.
 ROSE_EXE=$ROSE_NO_LAYOUT_EXE
 start_app
