@@ -68,6 +68,10 @@ public:
     // Re-measures the label at once; its old and new area are repainted.
     virtual void SetCaption(const std::string &caption) = 0;
     virtual void SetFont(const FontRequest &font) = 0;
+    // Narrows the label to `width` pixels, narrower than its caption: the
+    // caption shows cut, ending in "…", and stays whole for everything else
+    // (Caption(), assistive technology). The next caption sizes it anew.
+    virtual void SetCutWidth(int width) = 0;
 };
 
 class IEdit : public virtual IControl {

@@ -1,5 +1,6 @@
 #include "toolkit/form_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rose {
@@ -25,6 +26,17 @@ Bounds placedBounds(Sizing sizing, const Bounds &designed, TextExtent natural) {
         break;
     }
     return designed;
+}
+
+LabelHold holdLabel(const Bounds &label, int clientWidth, int widestClient) {
+    const int needed = label.left + label.width + kLabelHoldMargin;
+    if (label.left + label.width <= clientWidth)
+        return {clientWidth, label.width, false};
+    const int widened = std::max(clientWidth, std::min(needed, widestClient));
+    const int room = widened - kLabelHoldMargin - label.left;
+    if (room >= label.width)
+        return {widened, label.width, false};
+    return {widened, std::max(room, 1), true};
 }
 
 std::optional<int> emPixels(int height, double cellPerEm) {

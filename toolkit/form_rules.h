@@ -42,6 +42,20 @@ int fieldHeight(const ExtentMeasure &measure);
 enum class Sizing { Label, Field, Fixed };
 Bounds placedBounds(Sizing sizing, const Bounds &designed, TextExtent natural);
 
+// How a shown window holds a label whose new caption runs past its client
+// area's right edge, so that a cut never makes the text read as another (a
+// long number cut at the window's edge): the client area widens to hold the
+// label and a margin, as far as `widestClient` (what the window's screen
+// leaves it) allows; the label shows what still runs past as cut ("…").
+inline constexpr int kLabelHoldMargin = 8;
+struct LabelHold {
+    int clientWidth = 0; // never narrower than it was
+    int labelWidth = 0;  // the label's width, narrower than its caption's when cut
+    bool cut = false;
+    friend bool operator==(const LabelHold &, const LabelHold &) = default;
+};
+LabelHold holdLabel(const Bounds &label, int clientWidth, int widestClient);
+
 // The em size in pixels that a layout record's font height asks for: a
 // negative height is the character height (the em itself), a positive one the
 // cell height (the em and the internal leading), turned into an em by the

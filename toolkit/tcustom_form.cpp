@@ -185,6 +185,17 @@ void TCustomForm::windowShown() {
     }
 }
 
+void TCustomForm::labelResized(ILabel &label, const Bounds &bounds) {
+    if (!shownBefore_)
+        return;
+    const int clientWidth = ClientWidth();
+    const LabelHold hold = holdLabel(bounds, clientWidth, WidestClientWidth());
+    if (hold.clientWidth > clientWidth)
+        SetClientWidth(hold.clientWidth);
+    if (hold.cut)
+        label.SetCutWidth(hold.labelWidth);
+}
+
 void TCustomForm::focusFirstControl() {
     if (IControl *control = firstFocus(
             tabOrder_, [this](IControl *candidate) { return CanTakeFocus(candidate, true); }))

@@ -60,6 +60,11 @@ public:
     // CaretBackward, CaretForward or SelectAll.
     KeyAction handleKey(IControl *focused, KeyStroke stroke);
 
+    // A label of the form has sized itself to `bounds` for a new caption:
+    // once the window is shown, it widens to hold the label where its screen
+    // allows, and cuts the label plainly where it does not (holdLabel).
+    void labelResized(ILabel &label, const Bounds &bounds);
+
 protected:
     void publish(const std::string &name, TNotifyEvent handler);
     // Called after the layout record has been applied, to bind the fields.
@@ -75,6 +80,11 @@ protected:
     virtual bool CanTakeFocus(IControl *control, bool tabStopsOnly) const = 0;
     // Moves the focus to `control`; a field selects its text by `cause`.
     virtual void GiveFocus(IControl *control, FocusCause cause) = 0;
+    // The client area's width, the widest it may be with the whole window on
+    // its screen's free area, and a wider one, the window kept on that area.
+    virtual int ClientWidth() const = 0;
+    virtual int WidestClientWidth() const = 0;
+    virtual void SetClientWidth(int width) = 0;
 
     // What applying a layout record asks of the backend's window.
     virtual void SetName(const std::string &name) = 0;

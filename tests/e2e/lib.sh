@@ -272,3 +272,20 @@ check_sentence_clear_of_field() {
 # or of the button (Button1: 320,272, 112x41) of the main window.
 click_field() { click_at $((WX + 640)) $((WY + 195)); }
 press_button() { click_at $((WX + 376)) $((WY + 292)); }
+
+# The result line's ink in the window $1 as "RIGHT WIDTH": where its
+# rightmost letter ends, and the client area's width.
+result_ink() {
+    local x y w h
+    read -r x y w h < <(geometry "$1")
+    screenshot "$E2E_OUT/result.png"
+    convert "$E2E_OUT/result.png" -crop "${w}x28+$x+$((y + 664))" +repage \
+        -bordercolor '#FF00FF' -border 1 -fuzz 20% -trim \
+        -format "%[fx:page.x+w-1] $w" info:
+}
+# Whether the result line is there and ends at least 4 px before the window's edge.
+result_clear_of_edge() {
+    local right width
+    read -r right width < <(result_ink "$1")
+    [ "$right" -gt 400 ] && [ $((right + 4)) -le "$width" ]
+}

@@ -2,7 +2,9 @@
 # The window on screens of several sizes: at its designed place where it fits
 # (1920x1080), otherwise moved the least that brings it on the screen, its
 # title bar first. openbox frames it with 1 px sides, a 20 px title bar and a
-# 5 px grip along the bottom: the outer window is 765x766.
+# 5 px grip along the bottom: the outer window is 765x766. A result line
+# longer than the window (1e-320's) widens it, kept on the screen, so that the
+# line ends clear of the window's edge rather than cut into another number.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -20,6 +22,16 @@ while read -r screen corner; do
     check_on_screen "$id" "$screen" "on $screen: "
     screenshot "$E2E_OUT/small-screen-linux-$screen.png"
     echo "screenshot: $E2E_OUT/small-screen-linux-$screen.png"
+    read -r WX WY _ _ < <(geometry "$id")
+    if [ $((WY + 700)) -le "${screen#*x}" ]; then
+        click_field
+        xdotool key ctrl+a type 1e-320
+        press_button
+        wait_until 50 result_clear_of_edge "$id" || fail "on $screen: the result line $(result_ink "$id") runs to the window's edge"
+        check_on_screen "$id" "$screen" "on $screen, with the result: "
+        screenshot "$E2E_OUT/small-screen-linux-$screen-result.png"
+        echo "on $screen with the result: outer $(outer_rect "$id"), result ink $(result_ink "$id")"
+    fi
     xdotool key alt+F4
     expect_exit 0
     stop_display

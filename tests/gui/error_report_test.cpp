@@ -170,8 +170,8 @@ private slots:
                                 << "\"   \" is an invalid float.";
         QTest::newRow("format directives") << "%s%n%x{}"
                                            << "\"%s%n%x{}\" is an invalid float.";
-        QTest::newRow("NUL") << QString(QChar(0)) + "5"
-                             << QString("\"") + QChar(0) + "5\" is an invalid float.";
+        QTest::newRow("NUL, shown as the log writes it")
+            << QString(QChar(0)) + "5" << QString("\"\\u00005\" is an invalid float.");
         QTest::newRow("256 digits, shown whole on several lines")
             << QString(256, QLatin1Char('1'))
             << "\"" + QString(256, QLatin1Char('1')) + "\" is an invalid float.";

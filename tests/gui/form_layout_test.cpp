@@ -56,6 +56,32 @@ private slots:
         QCOMPARE(form_->pos(), corner->second);
     }
 
+    // A result line longer than the window never ends at its edge, where a
+    // cut would read as another number: the window widens to hold it, kept on
+    // the screen, and where the screen is too narrow the line shows its cut.
+    void aLongResultWidensTheWindowOrShowsItsCut() {
+        form_->Edit1->setText(QStringLiteral("1e-320"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        // (Across: a screen lower than the window holds its top part.)
+        QVERIFY(form_->frameGeometry().left() >= area.left());
+        QVERIFY(form_->frameGeometry().right() <= area.right());
+        QVERIFY2(form_->Label4->geometry().right() + 4 <= form_->width(),
+                 qPrintable(QStringLiteral("the result ends at %1 in a window %2 wide")
+                                .arg(form_->Label4->geometry().right())
+                                .arg(form_->width())));
+        const bool whole = form_->Label4->width() == form_->Label4->measuredSize().width();
+        QCOMPARE(whole, area.width() >= 1024);
+        if (whole)
+            QVERIFY(form_->width() > 763);
+        // A short result brings the label back to its own size; the window stays.
+        const int widened = form_->width();
+        form_->Edit1->setText(QStringLiteral("12"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(form_->Label4->size(), form_->Label4->measuredSize());
+        QCOMPARE(form_->width(), widened);
+    }
+
     void controlsStandWhereDesigned() {
         QCOMPARE(form_->Label1->pos(), QPoint(168, 48));
         QCOMPARE(form_->Label2->pos(), QPoint(32, 184));

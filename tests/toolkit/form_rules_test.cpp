@@ -51,6 +51,27 @@ TEST(FormRules, ALabelTakesItsCornerAFieldItsCornerAndWidthOthersTheWholeRectang
     EXPECT_EQ(placedBounds(Sizing::Fixed, designed, natural), designed);
 }
 
+// A label running past the client area: the window widens to hold it and a
+// margin where the screen allows, never narrows, and cuts the rest plainly.
+TEST(FormRules, ALabelRunningPastTheWindowWidensItOrIsCut) {
+    const struct {
+        Bounds label;
+        int client;
+        int widest;
+        LabelHold hold;
+    } rows[] = {
+        {{184, 664, 579, 30}, 763, 1900, {763, 579, false}},   // ends at the edge
+        {{184, 664, 580, 30}, 763, 1900, {772, 580, false}},   // one pixel past
+        {{184, 664, 700, 30}, 1000, 1900, {1000, 700, false}}, // a wider window holds it
+        {{184, 664, 900, 30}, 763, 1000, {1000, 808, true}},   // the screen ends first
+        {{184, 664, 900, 30}, 763, 700, {763, 571, true}},     // never narrower
+        {{184, 664, 900, 30}, 100, 100, {100, 1, true}},       // no room at all
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(holdLabel(row.label, row.client, row.widest), row.hold)
+            << row.label.width << " in " << row.client << " of " << row.widest;
+}
+
 TEST(FormRules, ANegativeFontHeightIsTheEmAPositiveOneTheCellHeight) {
     EXPECT_EQ(emPixels(-21, 1.25), 21);
     EXPECT_EQ(emPixels(25, 1.25), 20);

@@ -61,6 +61,9 @@ protected:
     void SetTabOrder(const std::vector<IControl *> &) override {}
     void HideWindow() override {}
     bool CanTakeFocus(IControl *, bool) const override { return true; }
+    int ClientWidth() const override { return 0; }
+    int WidestClientWidth() const override { return 0; }
+    void SetClientWidth(int) override {}
     void GiveFocus(IControl *control, FocusCause cause) override {
         focus = control;
         causes.push_back(cause);

@@ -156,6 +156,7 @@ public:
             caption_ = caption;
             log_.push_back("  caption " + caption);
         }
+        void SetCutWidth(int width) override { log_.push_back("  cut " + std::to_string(width)); }
         void SetFont(const FontRequest &font) override {
             log_.push_back("  font " + font.name +
                            (font.stretch == 100 ? "" : " " + std::to_string(font.stretch) + "%"));
@@ -221,6 +222,16 @@ protected:
     void GiveFocus(IControl *control, FocusCause) override {
         log.push_back("focus #" + std::to_string(indexOf(control)));
     }
+    int ClientWidth() const override { return clientWidth; }
+    int WidestClientWidth() const override { return widestClient; }
+    void SetClientWidth(int width) override {
+        clientWidth = width;
+        log.push_back("client width " + std::to_string(width));
+    }
+
+public:
+    int clientWidth = 763;
+    int widestClient = 1900;
 
 private:
     std::size_t indexOf(IControl *control) const {
@@ -390,6 +401,29 @@ TEST_F(FormFromRecord, FirstShowingFocusesTheFirstControlInTabOrderThatCanTakeIt
     none.log.clear();
     none.ShowAndActivate();
     EXPECT_TRUE(none.log.empty());
+}
+
+// A label that outgrows the shown window widens it, and is cut where the
+// screen ends; before the window is shown, nothing is fitted.
+TEST_F(FormFromRecord, ALabelThatOutgrowsTheShownWindowWidensItOrIsCut) {
+    gResources["forms/TWINDOW"] = kThreeInTabOrder;
+    RecordingForm form("TWindow");
+    form.loadLayout();
+    RecordingForm::Control &label = *form.controls[0];
+    form.log.clear();
+    form.labelResized(label, {184, 664, 700, 30});
+    EXPECT_TRUE(form.log.empty());
+    form.ShowAndActivate();
+    form.log.clear();
+    // Fits: nothing changes.
+    form.labelResized(label, {184, 664, 579, 30});
+    // Runs past: the window widens by what the label needs and a margin.
+    form.labelResized(label, {184, 664, 700, 30});
+    // Runs past the screen too: the window takes what the screen allows, the label is cut.
+    form.widestClient = 1000;
+    form.labelResized(label, {184, 664, 900, 30});
+    EXPECT_EQ(form.log, (std::vector<std::string>{"client width " + std::to_string(892),
+                                                  "client width 1000", "  cut 808"}));
 }
 
 TEST_F(FormFromRecord, ClosingTheMainFormEndsTheProgramAndAnyOtherOnlyHides) {

@@ -231,6 +231,48 @@ TEST_F(FormWindow, AShorterResultLeavesNothingOfTheLongerOne) {
     EXPECT_EQ(white, 0);
 }
 
+// A result line longer than the window never ends at its edge, where a cut
+// would read as another number: the window widens to hold it, on the screen,
+// and where the screen is too narrow the line shows its cut.
+TEST_F(FormWindow, ALongResultWidensTheWindowOrShowsItsCut) {
+    const auto clientWidth = [&] {
+        RECT client{};
+        GetClientRect(form->Handle(), &client);
+        return static_cast<int>(client.right);
+    };
+    const std::string sentence = "Strana z\u00e1honu ma d\u013a\u017eku";
+    form->Label4->SetCaption(sentence + "2.49997216795671E-321m.");
+    paintNow();
+    EXPECT_GT(clientWidth(), 763);
+    EXPECT_LE(form->Label4->BoundsRect().right + 4, clientWidth());
+    const LONG whole = sizeOf(form->Label4->BoundsRect()).cx;
+    EXPECT_EQ(whole, form->Label4->labelFont()
+                             ->extent(L"Strana z\u00e1honu ma d\u013a\u017eku"
+                                      L"2.49997216795671E-321m.")
+                             .cx +
+                         1);
+
+    form->Label4->SetCaption(sentence + std::string(400, '8') + "m.");
+    paintNow();
+    RECT outer{};
+    GetWindowRect(form->Handle(), &outer);
+    EXPECT_LE(outer.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_GE(outer.left, 0);
+    EXPECT_LE(form->Label4->BoundsRect().right + 4, clientWidth());
+    // The cut shows: ink up to the label's end, none past it.
+    const RECT cut = form->Label4->BoundsRect();
+    int inkAtTheEnd = 0;
+    int inkPast = 0;
+    for (int y = cut.top; y < cut.bottom; ++y) {
+        for (int x = cut.right - 30; x < cut.right; ++x)
+            inkAtTheEnd += pixel(x, y) != kMagenta;
+        for (int x = cut.right; x < clientWidth(); ++x)
+            inkPast += pixel(x, y) != kMagenta;
+    }
+    EXPECT_GT(inkAtTheEnd, 0);
+    EXPECT_EQ(inkPast, 0);
+}
+
 TEST_F(FormWindow, FieldHeightFollowsItsFont) {
     HDC dc = GetDC(form->Edit1->Handle());
     const HGDIOBJ previous = SelectObject(

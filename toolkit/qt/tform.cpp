@@ -155,6 +155,26 @@ void TForm::SetColor(Rgb color) {
     setColor(QColor(color.red, color.green, color.blue));
 }
 
+int TForm::ClientWidth() const {
+    return width();
+}
+
+int TForm::WidestClientWidth() const {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return screen()->availableGeometry().width() - frame.left() - frame.right();
+}
+
+void TForm::SetClientWidth(int clientWidth) {
+    resize(clientWidth, height());
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect area = screen()->availableGeometry();
+    const ScreenPoint corner = keptOn({area.x(), area.y(), area.width(), area.height()},
+                                      {x(), y(), clientWidth + frame.left() + frame.right(),
+                                       height() + frame.top() + frame.bottom()});
+    // A top-level widget's position is its frame's.
+    move(corner.x, corner.y);
+}
+
 void TForm::SetDesignedPlace(int left, int top, int clientWidth, int clientHeight) {
     setDesignedGeometry(QPoint(left, top), QSize(clientWidth, clientHeight));
 }

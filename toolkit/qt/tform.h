@@ -51,6 +51,9 @@ protected:
     void HideWindow() override;
     bool CanTakeFocus(IControl *control, bool tabStopsOnly) const override;
     void GiveFocus(IControl *control, FocusCause cause) override;
+    int ClientWidth() const override;
+    int WidestClientWidth() const override;
+    void SetClientWidth(int width) override;
     // Every key pressed or released in a control of the form goes through
     // the key rule (TCustomForm::handleKey) before the control sees it.
     bool eventFilter(QObject *watched, QEvent *event) override;

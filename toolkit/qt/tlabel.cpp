@@ -3,6 +3,7 @@
 #include "toolkit/form_rules.h"
 #include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/fonts.h"
+#include "toolkit/tcustom_form.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -73,6 +74,15 @@ void TLabel::autoSize() {
         return;
     setFixedSize(measuredSize());
     measured_ = Measured{caption_, font()};
+    cut_ = false;
+    if (auto *form = dynamic_cast<TCustomForm *>(parentWidget()))
+        form->labelResized(*this, {x(), y(), width(), height()});
+}
+
+void TLabel::SetCutWidth(int width) {
+    setFixedWidth(width);
+    cut_ = true;
+    update();
 }
 
 void TLabel::paintEvent(QPaintEvent *) {
@@ -85,7 +95,8 @@ void TLabel::paintEvent(QPaintEvent *) {
     painter.drawText(rect(),
                      (kLabelTextFlags & ~int(Qt::AlignHorizontal_Mask)) |
                          int(readingAlignment(applicationReading(ControlKind::Label))),
-                     caption_);
+                     cut_ ? painter.fontMetrics().elidedText(caption_, Qt::ElideRight, width() - 1)
+                          : caption_);
 }
 
 void TLabel::changeEvent(QEvent *event) {

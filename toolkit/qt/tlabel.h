@@ -26,6 +26,7 @@ public:
     std::string Caption() const override;
     void SetCaption(const std::string &caption) override;
     void SetFont(const FontRequest &font) override;
+    void SetCutWidth(int width) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,6 +36,7 @@ protected:
 private:
     void autoSize();
     QString caption_;
+    bool cut_ = false;
     struct Measured {
         QString caption;
         QFont font;

@@ -172,6 +172,44 @@ void TForm::SetDesignedPlace(int left, int top, int clientWidth, int clientHeigh
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+int TForm::ClientWidth() const {
+    RECT client{};
+    GetClientRect(handle_, &client);
+    return client.right - client.left;
+}
+
+namespace {
+
+// The free area of the monitor that holds most of `window`.
+RECT workAreaOf(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+} // namespace
+
+int TForm::WidestClientWidth() const {
+    RECT outer{};
+    GetWindowRect(handle_, &outer);
+    const RECT area = workAreaOf(handle_);
+    return area.right - area.left - (outer.right - outer.left - ClientWidth());
+}
+
+void TForm::SetClientWidth(int clientWidth) {
+    RECT outer{};
+    GetWindowRect(handle_, &outer);
+    const int width = outer.right - outer.left + clientWidth - ClientWidth();
+    const int height = outer.bottom - outer.top;
+    const RECT area = workAreaOf(handle_);
+    const ScreenPoint corner =
+        keptOn({area.left, area.top, area.right - area.left, area.bottom - area.top},
+               {outer.left, outer.top, width, height});
+    SetWindowPos(handle_, nullptr, corner.x, corner.y, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // Makes a control of the form, owned by it and listed in `kind` (painted by the
 // form, or a window of its own).
 template <typename Control, typename List> Control *TForm::adopt(List &kind) {

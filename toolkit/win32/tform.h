@@ -59,6 +59,9 @@ protected:
     void HideWindow() override;
     bool CanTakeFocus(IControl *control, bool tabStopsOnly) const override;
     void GiveFocus(IControl *control, FocusCause cause) override;
+    int ClientWidth() const override;
+    int WidestClientWidth() const override;
+    void SetClientWidth(int width) override;
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -50,8 +50,17 @@ void TLabel::autoSize() {
         return TextExtent{static_cast<int>(text.cx), static_cast<int>(text.cy)};
     });
     size_ = {size.width, size.height};
+    cut_ = false;
     form_.invalidate(old);
     form_.invalidate(BoundsRect());
+    form_.labelResized(*this, {left_, top_, size_.cx, size_.cy});
+}
+
+void TLabel::SetCutWidth(int width) {
+    const RECT old = BoundsRect();
+    size_.cx = width;
+    cut_ = true;
+    form_.invalidate(old);
 }
 
 void TLabel::Paint(HDC dc) const {
@@ -63,7 +72,10 @@ void TLabel::Paint(HDC dc) const {
     SelectObject(dc, Font());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, color_);
-    if (font_)
+    if (cut_)
+        DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &rect,
+                  kLabelTextFlags | labelTextFlags() | DT_SINGLELINE | DT_END_ELLIPSIS);
+    else if (font_)
         font_->draw(dc, rect, text_, labelTextFlags());
     else
         DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &rect,

@@ -25,6 +25,7 @@ public:
     std::string Caption() const override { return caption_; }
     void SetCaption(const std::string &caption) override;
     void SetFont(const FontRequest &font) override;
+    void SetCutWidth(int width) override;
 
     // The label's rectangle in the form's client area.
     RECT BoundsRect() const;
@@ -46,6 +47,7 @@ private:
     int left_ = 0;
     int top_ = 0;
     SIZE size_{1, 1};
+    bool cut_ = false; // narrower than the caption: drawn ending in "…"
 };
 
 } // namespace rose

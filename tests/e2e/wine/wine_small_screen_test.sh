@@ -44,6 +44,18 @@ for screen in 1920x1080 1366x768 1024x768 800x600; do
     fi
     shoot_window "Záhon" "$E2E_OUT/small-screen-wine-$screen.png"
     screenshot "$E2E_OUT/small-screen-wine-$screen-screen.png"
+    # A result line longer than the window widens it, on the screen, so that
+    # it ends clear of the window's edge rather than cut into another number.
+    WX=$x WY=$y
+    if [ $((WY + 700)) -le "${screen#*x}" ]; then
+        type_into_field 1e-320
+        press_button
+        wait_until 50 result_clear_of_edge "$id" ||
+            fail "on $screen: the result line $(result_ink "$id") runs to the window's edge"
+        check_client_on_screen "$id" "$screen" "on $screen, with the result: "
+        shoot_window "Záhon" "$E2E_OUT/small-screen-wine-$screen-result.png"
+        echo "on $screen with the result: client $(geometry "$id"), result ink $(result_ink "$id")"
+    fi
     xdotool key alt+F4
     expect_exit 0
     wait_no_window "Záhon"
