@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -24,6 +25,32 @@ using namespace rose;
 class TFormWithoutRecord : public TForm {
     Q_OBJECT
 };
+
+// Whether `label`, as `form` shows it, ends in "…": its last letter's ink
+// lies only in the lower half, where a digit's would reach up, and nothing
+// is drawn right of the label.
+static bool endsInEllipsis(QWidget &form, const TLabel &label) {
+    const QRect row(label.x(), label.y(), form.width() - label.x(), label.height());
+    const QImage shown = form.grab(row).toImage();
+    const QRgb ground = qRgb(255, 0, 255);
+    int end = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != ground)
+                end = std::max(end, x);
+    if (end < 0 || end >= label.width())
+        return false;
+    const int ellipsis = QFontMetrics(label.font()).horizontalAdvance(QChar(0x2026));
+    int low = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = std::max(0, end + 3 - ellipsis); x <= end; ++x)
+            if (shown.pixel(x, y) != ground) {
+                if (y < shown.height() / 2)
+                    return false;
+                ++low;
+            }
+    return low > 0;
+}
 
 class FormLayoutTest : public QObject {
     Q_OBJECT
@@ -74,6 +101,8 @@ private slots:
         QCOMPARE(whole, area.width() >= 1024);
         if (whole)
             QVERIFY(form_->width() > 763);
+        else
+            QVERIFY(endsInEllipsis(*form_, *form_->Label4));
         // A short result brings the label back to its own size; the window stays.
         const int widened = form_->width();
         form_->Edit1->setText(QStringLiteral("12"));

@@ -7,6 +7,7 @@
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/wic_decoder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -259,18 +260,30 @@ TEST_F(FormWindow, ALongResultWidensTheWindowOrShowsItsCut) {
     EXPECT_LE(outer.right, GetSystemMetrics(SM_CXSCREEN));
     EXPECT_GE(outer.left, 0);
     EXPECT_LE(form->Label4->BoundsRect().right + 4, clientWidth());
-    // The cut shows: ink up to the label's end, none past it.
+    // The cut shows: the line ends in "…" (ink only low down, where a digit
+    // would reach up), and nothing is drawn past the label.
     const RECT cut = form->Label4->BoundsRect();
-    int inkAtTheEnd = 0;
-    int inkPast = 0;
+    const int ellipsis = textSize(form->Label4->Font(), L"\u2026", 0).cx;
+    const int middle = (cut.top + cut.bottom) / 2;
+    int end = cut.left;
+    int past = 0;
     for (int y = cut.top; y < cut.bottom; ++y) {
-        for (int x = cut.right - 30; x < cut.right; ++x)
-            inkAtTheEnd += pixel(x, y) != kMagenta;
-        for (int x = cut.right; x < clientWidth(); ++x)
-            inkPast += pixel(x, y) != kMagenta;
+        for (int x = cut.left; x < clientWidth(); ++x) {
+            if (pixel(x, y) != kMagenta) {
+                end = std::max(end, x);
+                past += x >= cut.right;
+            }
+        }
     }
-    EXPECT_GT(inkAtTheEnd, 0);
-    EXPECT_EQ(inkPast, 0);
+    int low = 0;
+    int high = 0;
+    for (int y = cut.top; y < cut.bottom; ++y) {
+        for (int x = end + 3 - ellipsis; x <= end; ++x)
+            (y > middle ? low : high) += pixel(x, y) != kMagenta;
+    }
+    EXPECT_GT(low, 0);
+    EXPECT_EQ(high, 0);
+    EXPECT_EQ(past, 0);
 }
 
 TEST_F(FormWindow, FieldHeightFollowsItsFont) {
