@@ -135,7 +135,7 @@ echo "result line: $text ($E2E_OUT/result.png)"
 # The OCR's alphabet has no ĺ or ž.
 [[ $text =~ ^Strana\ z.?honu\ ma\ d.{1,3}ku3m\.$ ]] || fail "the result line reads '$text'"
 
-# --- abc: the error dialog, modal over the window; OK keeps the program.
+# --- abc: the error dialog; OK keeps the program.
 wtype -k Tab abc -k Tab -k Return
 wait_shown "rose-bed"
 dialog=$(window_of "rose-bed")
@@ -166,6 +166,6 @@ XDG_SESSION_TYPE=wayland start_app
 wait_shown "Záhon"
 read -r _ _ _ _ shell _ < <(window_of "Záhon")
 [ "$shell" = xdg_shell ] || fail "on a Wayland desktop the window is not a Wayland window: $shell"
-swaymsg '[title="Záhon"] kill' >/dev/null
+swaymsg '[title="^Záhon$"] kill' >/dev/null
 expect_exit 0
 echo "wayland test passed"
