@@ -5,6 +5,10 @@ set -euo pipefail
 
 build=(cmake ninja-build ccache g++ pkg-config nlohmann-json3-dev qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core)
 tests=(mold googletest libbenchmark-dev shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi tesseract-ocr tesseract-ocr-eng)
+# The program runs natively on a Wayland desktop with Qt's wayland platform plugin.
+wayland=(qt6-wayland)
+# The same under a headless Wayland compositor: sway, with wtype to type and grim to look.
+wayland_tests=(qt6-wayland sway wtype grim)
 bench=(libbenchmark-dev valgrind hyperfine strace)
 # The Windows build and its tests, run by wine; its windows go to an X server of
 # the tests' own; the program end to end there, the error dialog's text read back by OCR;
@@ -13,8 +17,8 @@ windows=(cmake ninja-build ccache lld nlohmann-json3-dev fonts-liberation g++-mi
     xdotool xclip imagemagick tesseract-ocr tesseract-ocr-eng python3)
 
 case "${1:-run}" in
-run) wanted=("${build[@]}") ;;
-test) wanted=("${build[@]}" "${tests[@]}") ;;
+run) wanted=("${build[@]}" "${wayland[@]}") ;;
+test) wanted=("${build[@]}" "${tests[@]}" "${wayland_tests[@]}") ;;
 windows) wanted=("${windows[@]}") ;;
 bench) wanted=("${build[@]}" "${bench[@]}" xvfb openbox x11-utils xdotool imagemagick) ;;
 *) echo "usage: $0 run|test|bench|windows" >&2; exit 2 ;;

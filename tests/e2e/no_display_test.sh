@@ -44,8 +44,9 @@ check "nothing listening" 1 "$display :987\$" "" DISPLAY=:987
 # A display that would answer is not blamed for a platform that is not there.
 check "unknown platform" "" '^rose-bed: cannot start the window system: .*"bogus"' \
     'Available platform plugins are: .*xcb' QT_QPA_PLATFORM=bogus DISPLAY=:0
-check "platform not installed" "" '^rose-bed: cannot start the window system: .*"wayland"' \
-    'Available platform plugins are:' QT_QPA_PLATFORM=wayland
+# Wayland named, its plugin there (./run installs it), no compositor running.
+check "no Wayland compositor" "" '^rose-bed: cannot start the window system: .*wl_display' \
+    'Available platform plugins are: .*wayland' QT_QPA_PLATFORM=wayland
 check "platform that fails to start" "" '^rose-bed: cannot start the window system: .*framebuffer' \
     "no screen" QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0
 # None of these lines is ours but the first.

@@ -63,6 +63,9 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6; do
     [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
 done
 [[ ", $depends," == *", fonts-dejavu-core,"* ]] || fail "Depends lacks fonts-dejavu-core: $depends"
+# A Wayland desktop runs the program natively with Qt's wayland plugin.
+recommends=$(dpkg-deb --field "$deb" Recommends)
+[[ ", $recommends," == *", qt6-wayland,"* ]] || fail "Recommends lacks qt6-wayland: '$recommends'"
 
 echo "Installed-Size: $(dpkg-deb --field "$deb" Installed-Size) KiB, file: $(stat -c %s "$deb") bytes"
 
