@@ -26,6 +26,10 @@ public:
     std::string Caption() const override;
     void SetCaption(const std::string &caption) override;
     void SetFont(const FontRequest &font) override;
+    // A live label tells assistive technology of each new caption as text put
+    // into it, which a screen reader speaks without the focus.
+    void SetLiveRegion(bool live) override { live_ = live; }
+    bool liveRegion() const { return live_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,6 +39,7 @@ protected:
 private:
     void autoSize();
     QString caption_;
+    bool live_ = false;
     struct Measured {
         QString caption;
         QFont font;
