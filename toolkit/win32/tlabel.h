@@ -6,11 +6,13 @@
 #include "toolkit/component_interfaces.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/label_font.h"
+#include "toolkit/win32/named_accessible.h"
 
 #include <windows.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rose {
 
@@ -25,6 +27,8 @@ public:
     std::string Caption() const override { return caption_; }
     void SetCaption(const std::string &caption) override;
     void SetFont(const FontRequest &font) override;
+    // A live label tells screen readers of each new caption (announcePart).
+    void SetLiveRegion(bool live) override { live_ = live; }
 
     // The label's rectangle in the form's client area.
     RECT BoundsRect() const;
@@ -37,6 +41,7 @@ public:
 
 private:
     void autoSize();
+    void announce() const;
     TForm &form_;
     std::string name_;
     std::string caption_;
@@ -46,6 +51,11 @@ private:
     int left_ = 0;
     int top_ = 0;
     SIZE size_{1, 1};
+    bool live_ = false;
 };
+
+// What a screen reader reads of the labels among a form's painted parts (in
+// layout order): static text named by their captions, in that order.
+std::vector<AccessiblePart> accessibleLabels(const std::vector<TObject *> &painted);
 
 } // namespace rose
