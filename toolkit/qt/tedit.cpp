@@ -182,11 +182,8 @@ void TEdit::dragEnterEvent(QDragEnterEvent *event) {
     // the drag source shows that nothing would be taken, and a drag let go
     // here ends as no drop at all, so a source that moves its text keeps it.
     dropRefused_ = refusesDrop(*event->mimeData());
-    if (dropRefused_) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::dragEnterEvent(event);
+    // Entering is the drag's first move over the field.
+    dragMoveEvent(event);
 }
 
 void TEdit::dragMoveEvent(QDragMoveEvent *event) {
