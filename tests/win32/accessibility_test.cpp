@@ -112,6 +112,43 @@ TEST_F(Accessibility, TheFieldIsNamedByItsSentence) {
     EXPECT_EQ(read.role, ROLE_SYSTEM_TEXT);
 }
 
+// The labels are painted by the form, not windows of their own: a screen
+// reader walking the form's children (1 to the child count) finds each of
+// them as static text named by its caption, after the field and the button.
+TEST_F(Accessibility, TheFormListsItsLabels) {
+    const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+    ASSERT_NE(oleacc, nullptr);
+    const auto fromWindow = reinterpret_cast<AccessibleObjectFromWindowFunction>(
+        reinterpret_cast<void (*)()>(GetProcAddress(oleacc, "AccessibleObjectFromWindow")));
+    ASSERT_NE(fromWindow, nullptr);
+    IAccessible *object = nullptr;
+    ASSERT_EQ(fromWindow(form->Handle(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                         reinterpret_cast<void **>(&object)),
+              S_OK);
+    long count = 0;
+    ASSERT_EQ(object->get_accChildCount(&count), S_OK);
+    std::vector<std::wstring> statics;
+    for (long id = 1; id <= count; ++id) {
+        VARIANT child{};
+        child.vt = VT_I4;
+        child.lVal = id;
+        VARIANT role{};
+        BSTR name = nullptr;
+        if (SUCCEEDED(object->get_accRole(child, &role)) && role.vt == VT_I4 &&
+            role.lVal == ROLE_SYSTEM_STATICTEXT && SUCCEEDED(object->get_accName(child, &name)) &&
+            name) {
+            statics.emplace_back(name, SysStringLen(name));
+            SysFreeString(name);
+        }
+    }
+    object->Release();
+    ASSERT_EQ(statics.size(), 4u) << count << " children";
+    EXPECT_EQ(statics[0], L"Z\u00c1HON RU\u017d\u00cd");
+    EXPECT_TRUE(statics[1].starts_with(L"Na oplotenie") && statics[1].ends_with(L"m."));
+    EXPECT_EQ(statics[2], L"Aka dlh\u00e1 je strana z\u00e1honu?");
+    EXPECT_EQ(statics[3], L""); // the result line, before any result
+}
+
 // After "Výpočet", a screen reader hears of the result line though the focus
 // stays on the button: the live region's event, and the name change that
 // older screen readers (and wine) know. Each names an object that reads the
