@@ -23,12 +23,12 @@ public:
     explicit TLabel(TForm &form);
 
     void SetName(const std::string &name) override { name_ = name; }
+    // A live label tells screen readers of each new caption (announcePart).
+    void SetLiveRegion(bool live) override { live_ = live; }
     void SetBounds(const Bounds &bounds) override;
     std::string Caption() const override { return caption_; }
     void SetCaption(const std::string &caption) override;
     void SetFont(const FontRequest &font) override;
-    // A live label tells screen readers of each new caption (announcePart).
-    void SetLiveRegion(bool live) override { live_ = live; }
 
     // The label's rectangle in the form's client area.
     RECT BoundsRect() const;
@@ -46,12 +46,12 @@ private:
     std::string name_;
     std::string caption_;
     std::wstring text_;
+    bool live_ = false;
     std::optional<LabelFont> font_;
     COLORREF color_ = RGB(0, 0, 0);
     int left_ = 0;
     int top_ = 0;
     SIZE size_{1, 1};
-    bool live_ = false;
 };
 
 // What a screen reader reads of the labels among a form's painted parts (in
