@@ -64,6 +64,10 @@ public:
 
 class ILabel : public virtual IControl {
 public:
+    // Whether a screen reader reads out each new caption as it is set, while
+    // the focus is elsewhere: a polite live region. Off until set; a backend
+    // whose platform has no such thing keeps this default.
+    virtual void SetLiveRegion(bool live) { (void)live; }
     virtual std::string Caption() const = 0;
     // Re-measures the label at once; its old and new area are repainted.
     virtual void SetCaption(const std::string &caption) = 0;

@@ -35,6 +35,9 @@ void TForm1::loaded() {
         at = end;
     }
     Edit1->SetAccessibleName(sentence);
+    // The result line never takes the focus: a screen reader must be told
+    // when it changes, or the answer to the exercise goes unheard.
+    Label4->SetLiveRegion(true);
 }
 
 void TForm1::Button1Click(TObject *) {

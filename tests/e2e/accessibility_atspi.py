@@ -51,12 +51,17 @@ events = []
 
 def on_event(event):
     try:
-        events.append((event.type, event.source.getRoleName(), event.source.name))
+        what = (event.type, event.source.getRoleName(), event.source.name)
+        if event.type.startswith("object:text-changed"):
+            # What a screen reader speaks of a live region: the text put in, and where.
+            what += (event.detail1, event.any_data)
+        events.append(what)
     except Exception:  # the source may be gone already
         pass
 
 
-pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
+                                       "object:text-changed:insert")
 
 
 def pump():
@@ -165,6 +170,18 @@ try:
     wait_for("the result line", lambda: result.name == RESULT)
     wait_for("the result line's change to be announced",
              lambda: ("object:property-change:accessible-name", "label", RESULT) in events)
+    # The result line speaks for itself, though it never has the focus: its new
+    # text arrives as text put into it, as a live region's does, and reads back.
+    wait_for("the result line's new text to be announced", lambda: (
+        "object:text-changed:insert", "label", RESULT, 0, RESULT) in events)
+    if text_of(result) != RESULT:
+        fail(f"the result line's text reads {text_of(result)!r}")
+    # Only the result line is live: the other labels never change, and the
+    # field's own typing is the field's.
+    others = [e for e in events
+              if e[0].startswith("object:text-changed") and e[1] == "label" and e[2] != RESULT]
+    if others:
+        fail(f"text changes announced of other labels: {others}")
 
     print("after typing 20 and pressing the button:")
     print(f"  field:  {describe(field)} text={text_of(field)!r}")

@@ -5,13 +5,22 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 
 namespace rose {
 namespace {
 
-class AccessibleLabel : public QAccessibleWidget {
+// Static text, named by its caption and read through the text interface too,
+// which is where a screen reader takes the text of a live label's changes.
+class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleLabel(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -29,8 +38,49 @@ public:
         return s;
     }
 
+    // The caption as text: one line, nothing selectable, no caret.
+    QString text(int startOffset, int endOffset) const override {
+        return caption().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(caption().size()); }
+    QRect characterRect(int offset) const override {
+        const QString shown = caption();
+        if (offset < 0 || offset >= shown.size())
+            return {};
+        const QFontMetrics metrics(label()->font());
+        const int left = metrics.horizontalAdvance(shown.left(offset));
+        const int width = metrics.horizontalAdvance(shown.mid(offset, 1));
+        return {label()->mapToGlobal(QPoint(left, 0)), QSize(width, metrics.height())};
+    }
+    int offsetAtPoint(const QPoint &point) const override {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
+    }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override {
+        // One run without attributes of its own.
+        (void)offset;
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    void selection(int, int *startOffset, int *endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+
 private:
     TLabel *label() const { return static_cast<TLabel *>(widget()); }
+    QString caption() const { return label()->caption(); }
 };
 
 QAccessibleInterface *createInterface(const QString &className, QObject *object) {

@@ -173,6 +173,27 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event) {
     menu->popup(event->globalPos());
 }
 
+bool TEdit::refusesDrop(const QMimeData &offered) const {
+    return offered.hasText() && !fieldPaste(offered.text(), text().size()).has_value();
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent *event) {
+    // Refused while the drag is still over the field, not only at the drop:
+    // the drag source shows that nothing would be taken, and a drag let go
+    // here ends as no drop at all, so a source that moves its text keeps it.
+    dropRefused_ = refusesDrop(*event->mimeData());
+    // Entering is the drag's first move over the field.
+    dragMoveEvent(event);
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent *event) {
+    if (dropRefused_) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(event);
+}
+
 void TEdit::dropEvent(QDropEvent *event) {
     if (!event->mimeData()->hasText()) {
         QLineEdit::dropEvent(event);

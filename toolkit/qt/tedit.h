@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 
 namespace rose {
 
@@ -35,6 +36,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
@@ -47,6 +50,11 @@ private:
     void applyAutoHeight();
     void hideSelectionWithoutFocus();
     bool selectOnRelease_ = false;
+
+    // A drop is refused, like a paste, when the field would then hold more
+    // than its paste limit; decided as the drag enters, for the whole drag.
+    bool refusesDrop(const QMimeData &offered) const;
+    bool dropRefused_ = false;
 };
 
 } // namespace rose

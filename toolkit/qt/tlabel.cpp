@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace rose {
 
 TLabel::TLabel(QWidget *parent) : QWidget(parent) {
@@ -21,12 +23,17 @@ TLabel::TLabel(QWidget *parent) : QWidget(parent) {
 void TLabel::setCaption(const QString &caption) {
     if (caption == caption_)
         return;
-    caption_ = caption;
+    const QString old = std::exchange(caption_, caption);
     // The caption names the label (accessible_interfaces.cpp) unless a name was
     // given on purpose: then assistive technology is told that the name changed.
     if (accessibleName().isEmpty()) {
         QAccessibleEvent renamed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
+    }
+    // The whole old text goes and the new one comes in its place.
+    if (live_) {
+        QAccessibleTextUpdateEvent replaced(this, 0, old, caption_);
+        QAccessible::updateAccessibility(&replaced);
     }
     autoSize();
     update();

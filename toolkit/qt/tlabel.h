@@ -20,6 +20,10 @@ public:
     void setCaption(const QString &caption);
     // The size the caption needs: (w + 1) x (h + 1), or 1 x 1 when empty.
     QSize measuredSize() const;
+    // A live label tells assistive technology of each new caption as text put
+    // into it, which a screen reader speaks without the focus.
+    void SetLiveRegion(bool live) override { live_ = live; }
+    bool liveRegion() const { return live_; }
 
     void SetName(const std::string &name) override;
     void SetBounds(const Bounds &bounds) override;
@@ -42,6 +46,7 @@ private:
         QFont font;
     };
     std::optional<Measured> measured_;
+    bool live_ = false;
 };
 
 } // namespace rose

@@ -120,6 +120,12 @@ LRESULT TForm::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         restoreFocus();
         return 0;
+    case WM_GETOBJECT:
+        // The labels are no windows: the form's object lists them for screen readers.
+        if (const auto answer =
+                answerAccessibleWithParts(handle_, wParam, lParam, accessibleLabels(painted_)))
+            return *answer;
+        break;
     default:
         break;
     }

@@ -34,6 +34,8 @@ public:
     // Repaints `rect` of the client area at the next paint.
     void invalidate(const RECT &rect);
 
+    // What the form paints itself (labels and pictures), in layout order.
+    const std::vector<TObject *> &paintedParts() const { return painted_; }
     // The control of this form whose window is `window`, or nullptr.
     TWinControl *controlOf(HWND window) const;
     // A key message (`stroke`, as read from it) going to `message.hwnd`, one

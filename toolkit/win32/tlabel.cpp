@@ -33,6 +33,28 @@ void TLabel::SetCaption(const std::string &caption) {
     caption_ = caption;
     text_ = platform::utf8ToUtf16(caption);
     autoSize();
+    if (live_)
+        announce();
+}
+
+void TLabel::announce() const {
+    std::size_t index = 0;
+    for (const TObject *component : form_.paintedParts()) {
+        if (component == this)
+            break;
+        if (dynamic_cast<const TLabel *>(component))
+            ++index;
+    }
+    announcePart(form_.Handle(), index);
+}
+
+std::vector<AccessiblePart> accessibleLabels(const std::vector<TObject *> &painted) {
+    std::vector<AccessiblePart> parts;
+    for (const TObject *component : painted) {
+        if (const auto *label = dynamic_cast<const TLabel *>(component))
+            parts.push_back({platform::utf8ToUtf16(label->Caption()), label->BoundsRect()});
+    }
+    return parts;
 }
 
 void TLabel::SetFont(const FontRequest &request) {

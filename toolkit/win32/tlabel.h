@@ -6,11 +6,13 @@
 #include "toolkit/component_interfaces.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/label_font.h"
+#include "toolkit/win32/named_accessible.h"
 
 #include <windows.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rose {
 
@@ -21,6 +23,8 @@ public:
     explicit TLabel(TForm &form);
 
     void SetName(const std::string &name) override { name_ = name; }
+    // A live label tells screen readers of each new caption (announcePart).
+    void SetLiveRegion(bool live) override { live_ = live; }
     void SetBounds(const Bounds &bounds) override;
     std::string Caption() const override { return caption_; }
     void SetCaption(const std::string &caption) override;
@@ -38,10 +42,12 @@ public:
 
 private:
     void autoSize();
+    void announce() const;
     TForm &form_;
     std::string name_;
     std::string caption_;
     std::wstring text_;
+    bool live_ = false;
     std::optional<LabelFont> font_;
     COLORREF color_ = RGB(0, 0, 0);
     int left_ = 0;
@@ -49,5 +55,9 @@ private:
     SIZE size_{1, 1};
     bool cut_ = false; // narrower than the caption: drawn ending in "…"
 };
+
+// What a screen reader reads of the labels among a form's painted parts (in
+// layout order): static text named by their captions, in that order.
+std::vector<AccessiblePart> accessibleLabels(const std::vector<TObject *> &painted);
 
 } // namespace rose
