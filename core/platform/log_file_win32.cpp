@@ -99,6 +99,10 @@ std::size_t appendToFile(FileHandle file, std::string_view bytes) {
     return done;
 }
 
+bool appendMayWait(FileHandle file) {
+    return GetFileType(reinterpret_cast<HANDLE>(file)) != FILE_TYPE_DISK;
+}
+
 void closeFile(FileHandle file) {
     CloseHandle(reinterpret_cast<HANDLE>(file));
 }
