@@ -51,7 +51,9 @@ ends_with_reason() {
 }
 
 # $1: the limit; the window comes, painted, the error dialog comes painted
-# over it (the empty field), and the program ends with 0 when closed.
+# over it (the empty field), and the program ends with 0 when closed, having
+# written nothing on standard error (the toolkit's messages kept back while
+# the display was opened are not all for the user).
 works() {
     local limit=$1
     start_limited "$limit" 60
@@ -64,6 +66,7 @@ works() {
     wait_focused "Záhon"
     xdotool key alt+F4
     expect_exit 0
+    [ ! -s "$E2E_OUT/stderr" ] || fail "ulimit $limit: standard error: $(head -c 2000 "$E2E_OUT/stderr")"
     echo "ok (ulimit $limit): a working window"
 }
 
