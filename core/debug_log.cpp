@@ -2,6 +2,7 @@
 
 #include "core/platform/platform.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -80,14 +81,15 @@ void DebugLog::open() {
     }
 }
 
-void DebugLog::deliver(const std::string &text) {
+bool DebugLog::deliver(const std::string &text, int quietMilliseconds) {
     // The whole report, its line endings included, in the one append.
     const std::string whole = owed_ + text;
-    const std::size_t written = platform::appendToFile(file_, whole);
+    const std::size_t written = platform::appendToFile(file_, whole, quietMilliseconds);
     if (written < whole.size())
         linesLost_ = true;
     if (written > 0)
         owed_ = logEndingOwed(std::string_view(whole).substr(0, written), platform::lineEnding());
+    return written == whole.size();
 }
 
 void DebugLog::writeQueued() {
@@ -97,11 +99,17 @@ void DebugLog::writeQueued() {
         // Stopping ends the thread only once every report handed over is out.
         if (queue_.empty())
             return;
-        const std::string text = std::move(queue_.front());
+        const Report report = std::move(queue_.front());
         queue_.pop_front();
         writing_ = true;
         lock.unlock();
-        deliver(text);
+        const auto now = Clock::now();
+        const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(
+            now - std::max(lastMoved_, report.handedOver));
+        const auto bound = std::chrono::milliseconds(platform::kStalledPipeMilliseconds);
+        const bool whole = deliver(report.text, static_cast<int>(std::min(quiet, bound).count()));
+        // Written whole: the pipe moved just now. Else it stalled (or failed) by now.
+        lastMoved_ = whole ? Clock::now() : Clock::now() - bound;
         lock.lock();
         writing_ = false;
         changed_.notify_all();
@@ -120,7 +128,7 @@ void DebugLog::writeReport(std::span<const std::string> lines) {
     }
     {
         const std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(text));
+        queue_.push_back(Report{std::move(text), Clock::now()});
     }
     changed_.notify_all();
 }

@@ -7,6 +7,7 @@
 #include "core/platform/platform.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -71,8 +72,14 @@ public:
 private:
     enum class State { Unresolved, Open, Dropping };
     void open();
-    // One append of `text`, after what an earlier cut report owes.
-    void deliver(const std::string &text);
+    using Clock = std::chrono::steady_clock;
+    struct Report {
+        std::string text;
+        Clock::time_point handedOver;
+    };
+    // One append of `text`, after what an earlier cut report owes; `quiet`:
+    // how long nothing has moved already. Whether all of it got there.
+    bool deliver(const std::string &text, int quietMilliseconds = 0);
     void writeQueued();
     void stopWriter();
 
@@ -90,7 +97,11 @@ private:
     std::thread writer_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::string> queue_;
+    std::deque<Report> queue_;
+    // When the writer's pipe last took bytes, as far as the writer can tell:
+    // a report that waited behind one given up gets no fresh wait of its own,
+    // so a pipe nobody reads holds up the program's end at most once.
+    Clock::time_point lastMoved_{};
     bool writing_ = false;
     bool stopping_ = false;
 };

@@ -81,12 +81,12 @@ FileHandle openForAppend(const std::string &path, OpenError &error) {
     return fd;
 }
 
-std::size_t appendToFile(FileHandle file, std::string_view bytes) {
+std::size_t appendToFile(FileHandle file, std::string_view bytes, int quietMilliseconds) {
     const int fd = static_cast<int>(file);
     const WriteSignalsHeld held;
     using Clock = std::chrono::steady_clock;
     const auto bound = std::chrono::milliseconds(kStalledPipeMilliseconds);
-    auto lastProgress = Clock::now();
+    auto lastProgress = Clock::now() - std::chrono::milliseconds(quietMilliseconds);
     std::size_t done = 0;
     // The pipe's unread count when last looked at, while waiting for room.
     std::optional<int> unread;

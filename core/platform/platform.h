@@ -72,8 +72,9 @@ bool appendMayWait(FileHandle file);
 
 // Appends the bytes in one write where the system takes them whole; returns how
 // many got written. A failing write never ends the process, and never waits
-// longer than kStalledPipeMilliseconds without progress.
-std::size_t appendToFile(FileHandle file, std::string_view bytes);
+// longer than kStalledPipeMilliseconds without progress, counting the
+// `quietMilliseconds` that nothing had moved already when it was called.
+std::size_t appendToFile(FileHandle file, std::string_view bytes, int quietMilliseconds = 0);
 
 void closeFile(FileHandle file);
 
