@@ -2,6 +2,8 @@
 
 #include "core/platform/platform.h"
 
+#include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace rose {
@@ -48,7 +50,7 @@ void DebugLog::setFileName(std::string fileName) {
     fileName_ = std::move(fileName);
     path_.clear();
     openFailure_.clear();
-    writeFailure_.clear();
+    linesLost_ = false;
     owed_.clear();
     state_ = State::Unresolved;
 }
@@ -70,6 +72,48 @@ void DebugLog::open() {
         return;
     }
     state_ = State::Open;
+    if (platform::appendMayWait(file_)) {
+        try {
+            writer_ = std::thread([this] { writeQueued(); });
+        } catch (const std::system_error &) {
+            // No thread to be had: the reports are written where they are made.
+        }
+    }
+}
+
+bool DebugLog::deliver(const std::string &text, int quietMilliseconds) {
+    // The whole report, its line endings included, in the one append.
+    const std::string whole = owed_ + text;
+    const std::size_t written = platform::appendToFile(file_, whole, quietMilliseconds);
+    if (written < whole.size())
+        linesLost_ = true;
+    if (written > 0)
+        owed_ = logEndingOwed(std::string_view(whole).substr(0, written), platform::lineEnding());
+    return written == whole.size();
+}
+
+void DebugLog::writeQueued() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        // Stopping ends the thread only once every report handed over is out.
+        if (queue_.empty())
+            return;
+        const Report report = std::move(queue_.front());
+        queue_.pop_front();
+        writing_ = true;
+        lock.unlock();
+        const auto now = Clock::now();
+        const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(
+            now - std::max(lastMoved_, report.handedOver));
+        const auto bound = std::chrono::milliseconds(platform::kStalledPipeMilliseconds);
+        const bool whole = deliver(report.text, static_cast<int>(std::min(quiet, bound).count()));
+        // Written whole: the pipe moved just now. Else it stalled (or failed) by now.
+        lastMoved_ = whole ? Clock::now() : Clock::now() - bound;
+        lock.lock();
+        writing_ = false;
+        changed_.notify_all();
+    }
 }
 
 void DebugLog::writeReport(std::span<const std::string> lines) {
@@ -77,13 +121,16 @@ void DebugLog::writeReport(std::span<const std::string> lines) {
         open();
     if (state_ != State::Open)
         return;
-    // The whole report, its line endings included, in the one append.
-    const std::string text = logReportText(lines, platform::lineEnding(), owed_);
-    const std::size_t written = platform::appendToFile(file_, text);
-    if (written < text.size())
-        writeFailure_ = path_;
-    if (written > 0)
-        owed_ = logEndingOwed(std::string_view(text).substr(0, written), platform::lineEnding());
+    std::string text = logReportText(lines, platform::lineEnding(), {});
+    if (!writer_.joinable()) {
+        deliver(text);
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(Report{std::move(text), Clock::now()});
+    }
+    changed_.notify_all();
 }
 
 void DebugLog::writeLine(std::string_view line) {
@@ -91,7 +138,32 @@ void DebugLog::writeLine(std::string_view line) {
     writeReport(std::span(&one, 1));
 }
 
+void DebugLog::finishWrites() {
+    if (!writer_.joinable())
+        return;
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.empty() && !writing_; });
+}
+
+std::string DebugLog::writeFailure() {
+    finishWrites();
+    return linesLost_ ? path_ : std::string();
+}
+
+void DebugLog::stopWriter() {
+    if (!writer_.joinable())
+        return;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+    stopping_ = false;
+}
+
 void DebugLog::close() {
+    stopWriter();
     if (file_ != platform::kNoFile) {
         platform::closeFile(file_);
         file_ = platform::kNoFile;

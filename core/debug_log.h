@@ -6,9 +6,15 @@
 
 #include "core/platform/platform.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace rose {
 
@@ -44,30 +50,60 @@ public:
     void setFileName(std::string fileName);
     // Appends the lines as one report: a single append of the whole text, so
     // that a program writing to the same file can't come between its lines.
+    // To a pipe (anything but a file on a disk) the report is handed to the
+    // log's writer thread and this returns at once: a report waiting for a
+    // slow reader never holds up the window. Reports keep their order.
     void writeReport(std::span<const std::string> lines);
     void writeLine(std::string_view line);
+    // Waits until every report handed over so far has reached the file or
+    // been given up (after kStalledPipeMilliseconds without progress).
+    void finishWrites();
+    // Finishes the writes, then closes the file.
     void close();
 
     // The full name of a file whose folder exists but that could not be
     // opened; empty when there was no such failure.
     const std::string &openFailure() const { return openFailure_; }
     // The full name of the open file when some lines could not be written to
-    // it, whole or in part; empty when every line got there.
-    const std::string &writeFailure() const { return writeFailure_; }
+    // it, whole or in part; empty when every line got there. Finishes the
+    // writes first.
+    std::string writeFailure();
 
 private:
     enum class State { Unresolved, Open, Dropping };
     void open();
+    using Clock = std::chrono::steady_clock;
+    struct Report {
+        std::string text;
+        Clock::time_point handedOver;
+    };
+    // One append of `text`, after what an earlier cut report owes; `quiet`:
+    // how long nothing has moved already. Whether all of it got there.
+    bool deliver(const std::string &text, int quietMilliseconds = 0);
+    void writeQueued();
+    void stopWriter();
 
     std::string fileName_;
     std::string path_;
     std::string openFailure_;
-    std::string writeFailure_;
+    std::atomic<bool> linesLost_{false};
     State state_ = State::Unresolved;
     platform::FileHandle file_ = platform::kNoFile;
     // The last append stopped inside a line: what the next one starts with,
     // so that it starts a new line.
     std::string owed_;
+
+    // The writer of a pipe's reports, and the reports waiting for it.
+    std::thread writer_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Report> queue_;
+    // When the writer's pipe last took bytes, as far as the writer can tell:
+    // a report that waited behind one given up gets no fresh wait of its own,
+    // so a pipe nobody reads holds up the program's end at most once.
+    Clock::time_point lastMoved_{};
+    bool writing_ = false;
+    bool stopping_ = false;
 };
 
 // The process-wide log.

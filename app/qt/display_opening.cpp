@@ -3,13 +3,19 @@
 #include "core/app_title.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMetaObject>
 #include <QScreen>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <sys/resource.h>
 #include <vector>
 
 namespace rose {
@@ -47,6 +53,66 @@ bool displayRefused() {
     return false;
 }
 
+[[noreturn]] void endWithLine(const std::string &line) {
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    // The toolkit is half made: nothing of it can be shut down in order.
+    std::_Exit(kNoDisplayExitCode);
+}
+
+std::string cannotStart() {
+    return titleFromExecutablePath(executablePath()) + ": cannot start the window system:";
+}
+
+// The toolkit's plugin loader says why a plugin did not load only in its
+// debugging messages: while the display is opened they are kept (not shown
+// unless the user asked for them), to give the reason where nothing else does.
+constexpr std::string_view kLoaderCategories[] = {"qt.core.plugin.loader", "qt.core.library"};
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+std::vector<const QLoggingCategory *> &enabledByUs() {
+    static std::vector<const QLoggingCategory *> categories;
+    return categories;
+}
+
+void keepLoaderMessages(QLoggingCategory *category) {
+    if (previousFilter)
+        previousFilter(category);
+    for (const std::string_view name : kLoaderCategories) {
+        if (name == category->categoryName() && !category->isDebugEnabled()) {
+            category->setEnabled(QtDebugMsg, true);
+            enabledByUs().push_back(category);
+        }
+    }
+}
+
+bool enabledByUs(const char *category) {
+    for (const QLoggingCategory *ours : enabledByUs()) {
+        if (category && std::strcmp(ours->categoryName(), category) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Why the loader could not load a plugin, in its words; empty when it did not say.
+std::string loaderReason() {
+    const QString lead = QStringLiteral("Cannot load library");
+    for (auto kept = keptMessages().rbegin(); kept != keptMessages().rend(); ++kept) {
+        if (const qsizetype at = kept->text.indexOf(lead); at >= 0)
+            return kept->text.mid(at).remove(QLatin1Char('"')).toStdString();
+    }
+    return {};
+}
+
+// The last word when nobody else says why: the toolkit fails without a word
+// only where the address space ran out while it loaded its plugin.
+std::string fallbackReason() {
+    rlimit space{};
+    if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY)
+        return "out of memory (the address space is limited to " +
+               std::to_string(space.rlim_cur / 1024) + " KB)";
+    return "out of memory";
+}
+
 [[noreturn]] void endWithTheReason(const QString &fatal) {
     std::string line = titleFromExecutablePath(executablePath()) + ": ";
     if (displayRefused()) {
@@ -57,17 +123,19 @@ bool displayRefused() {
     } else {
         // Something else than the display: the toolkit's own words say what,
         // the warnings that led to the failure first, then its last word.
-        line += "cannot start the window system:";
+        line = cannotStart();
+        std::string said;
         for (const KeptMessage &kept : keptMessages()) {
             if (kept.type != QtDebugMsg && kept.type != QtInfoMsg)
-                line += ' ' + kept.text.toStdString();
+                said += ' ' + kept.text.toStdString();
         }
-        line += '\n' + fatal.toStdString() + '\n';
+        if (said.find_first_not_of(" \n") == std::string::npos) {
+            const std::string loader = loaderReason();
+            said = ' ' + (loader.empty() ? fallbackReason() : loader);
+        }
+        line += said + '\n' + fatal.toStdString() + '\n';
     }
-    std::fputs(line.c_str(), stderr);
-    std::fflush(stderr);
-    // The toolkit is half made: nothing of it can be shut down in order.
-    std::_Exit(kNoDisplayExitCode);
+    endWithLine(line);
 }
 
 void keepBack(QtMsgType type, const QMessageLogContext &context, const QString &text) {
@@ -77,22 +145,86 @@ void keepBack(QtMsgType type, const QMessageLogContext &context, const QString &
                                          part(context.function), part(context.category)});
 }
 
+// Until the loop first runs: the handler that was there before the binding,
+// and whether a thread the toolkit can't start ends the process.
+QtMessageHandler watchedHandler = nullptr;
+bool watching = false;
+
+void watchThreads(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (watching && text.startsWith(QStringLiteral("QThread::start: Thread creation error")))
+        endWithLine(cannotStart() + ' ' + text.toStdString() + '\n');
+    if (watchedHandler)
+        watchedHandler(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+// Ends the start-up with the reason unless at least kDescriptorsNeeded file
+// descriptors are free, after raising the soft limit as far as the hard one
+// allows.
+void checkDescriptors() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return;
+    // Counting the open ones costs a call per descriptor: a limit this high
+    // leaves room enough anyway.
+    constexpr rlim_t kCountedUpTo = 4096;
+    if (limit.rlim_cur > kCountedUpTo)
+        return;
+    long open = 0;
+    for (int fd = 0; fd < static_cast<int>(limit.rlim_cur); ++fd) {
+        if (fcntl(fd, F_GETFD) != -1)
+            ++open;
+    }
+    const auto wanted = static_cast<rlim_t>(open + kDescriptorsNeeded);
+    if (limit.rlim_cur >= wanted)
+        return;
+    if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max >= wanted) {
+        rlimit raised = limit;
+        raised.rlim_cur = wanted;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            return;
+    }
+    endWithLine(cannotStart() + " too few file descriptors: " +
+                std::to_string(static_cast<long>(limit.rlim_cur) - open) +
+                " free under the limit of " + std::to_string(limit.rlim_cur) + ", " +
+                std::to_string(kDescriptorsNeeded) + " needed\n");
+}
+
 } // namespace
 
-DisplayOpening::DisplayOpening() : previous_(qInstallMessageHandler(keepBack)) {}
+DisplayOpening::DisplayOpening() : previous_(qInstallMessageHandler(keepBack)) {
+    checkDescriptors();
+    previousFilter = QLoggingCategory::installFilter(keepLoaderMessages);
+}
 
 DisplayOpening::~DisplayOpening() {
     // A platform that starts without a screen can show no window: the
     // toolkit would abort at the first one.
     if (QGuiApplication::instance() && !QGuiApplication::primaryScreen())
         endWithTheReason(QStringLiteral("The window system has no screen."));
-    qInstallMessageHandler(previous_);
+    QLoggingCategory::installFilter(previousFilter);
+    watchedHandler = previous_;
+    watching = true;
+    qInstallMessageHandler(watchThreads);
     for (const KeptMessage &kept : keptMessages()) {
+        if (enabledByUs(part(kept.category)))
+            continue;
         const QMessageLogContext context(part(kept.file), kept.line, part(kept.function),
                                          part(kept.category));
         qt_message_output(kept.type, context, kept.text);
     }
     keptMessages().clear();
+    // The loop's first round comes once the main window is built and shown.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(
+            application,
+            [] {
+                watching = false;
+                qInstallMessageHandler(watchedHandler);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 } // namespace rose

@@ -60,7 +60,7 @@ FileHandle openForAppend(const std::string &path, OpenError &error) {
     return reinterpret_cast<FileHandle>(file);
 }
 
-std::size_t appendToFile(FileHandle file, std::string_view bytes) {
+std::size_t appendToFile(FileHandle file, std::string_view bytes, int quietMilliseconds) {
     const auto handle = reinterpret_cast<HANDLE>(file);
     // To a pipe in small pieces that it takes whole: a piece given up has
     // written nothing, so the count stays true, and a reader that takes a little
@@ -70,7 +70,7 @@ std::size_t appendToFile(FileHandle file, std::string_view bytes) {
     request.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (!request.hEvent)
         return 0;
-    ULONGLONG lastProgress = GetTickCount64();
+    ULONGLONG lastProgress = GetTickCount64() - static_cast<ULONGLONG>(quietMilliseconds);
     std::size_t done = 0;
     while (done < bytes.size()) {
         // The offset "end of file"; a pipe ignores it.
@@ -97,6 +97,10 @@ std::size_t appendToFile(FileHandle file, std::string_view bytes) {
     }
     CloseHandle(request.hEvent);
     return done;
+}
+
+bool appendMayWait(FileHandle file) {
+    return GetFileType(reinterpret_cast<HANDLE>(file)) != FILE_TYPE_DISK;
 }
 
 void closeFile(FileHandle file) {

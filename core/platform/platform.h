@@ -61,14 +61,20 @@ enum class OpenError { None, MissingFolder, Other };
 FileHandle openForAppend(const std::string &path, OpenError &error);
 
 // How long an append waits for a full pipe to take more bytes. While the
-// reader keeps taking them the append goes on; once nothing has moved for this
-// long it gives up, and the rest counts as lost.
+// reader keeps taking them (room freed, or the pipe's unread bytes going down)
+// the append goes on; once nothing has moved for this long it gives up, and
+// the rest counts as lost.
 inline constexpr int kStalledPipeMilliseconds = 1500;
+
+// Whether an append to the file may have to wait for someone else (a pipe's
+// reader, a terminal, a socket): anything but a file on a disk.
+bool appendMayWait(FileHandle file);
 
 // Appends the bytes in one write where the system takes them whole; returns how
 // many got written. A failing write never ends the process, and never waits
-// longer than kStalledPipeMilliseconds without progress.
-std::size_t appendToFile(FileHandle file, std::string_view bytes);
+// longer than kStalledPipeMilliseconds without progress, counting the
+// `quietMilliseconds` that nothing had moved already when it was called.
+std::size_t appendToFile(FileHandle file, std::string_view bytes, int quietMilliseconds = 0);
 
 void closeFile(FileHandle file);
 

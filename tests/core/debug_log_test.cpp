@@ -189,6 +189,26 @@ TEST_F(DebugLogFile, FullPipeFailsTheWriteInsteadOfBlocking) {
         testing::ExitedWithCode(0), "");
 }
 
+// Reports handed over while the first waits for a pipe that nobody empties are
+// given up with it: the pipe holds up the end once, not once per report
+// (SIGALRM ends a child that waits for each in turn).
+TEST_F(DebugLogFile, FullPipeHoldsUpTheEndOnceForAllReports) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    constexpr int kReports = 5;
+    EXPECT_EXIT(
+        {
+            alarm(2 * rose::platform::kStalledPipeMilliseconds / 1000 + 1);
+            const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+            rose::DebugLog log;
+            log.setFileName(fifo.string());
+            for (int i = 0; i < kReports; ++i)
+                log.writeLine(std::string(1 << 17, 'x')); // each more than the pipe holds
+            std::_Exit(reader >= 0 && log.writeFailure() == fifo.string() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 // A reader that takes the bytes slowly but steadily gets every report whole,
 // though together they are many times what a pipe holds.
 TEST_F(DebugLogFile, SlowReaderGetsReportsFarLargerThanThePipe) {
