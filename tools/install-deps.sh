@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build ccache g++ pkg-config nlohmann-json3-dev qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core)
-tests=(mold googletest libbenchmark-dev shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi tesseract-ocr tesseract-ocr-eng)
+tests=(mold googletest libbenchmark-dev shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi orca tesseract-ocr tesseract-ocr-eng)
 # The program runs natively on a Wayland desktop with Qt's wayland platform plugin.
 wayland=(qt6-wayland)
 # The same under a headless Wayland compositor: sway, with wtype to type and grim to look.

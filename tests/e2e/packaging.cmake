@@ -4,6 +4,9 @@
 # A screen reader's view, over the AT-SPI bus.
 rose_e2e_test(e2e_accessibility accessibility_test.sh)
 set_tests_properties(e2e_accessibility PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+# What Orca speaks of the result line.
+rose_e2e_test(e2e_accessibility_orca screen_reader_test.sh)
+set_tests_properties(e2e_accessibility_orca PROPERTIES SKIP_RETURN_CODE 77)
 
 # Install into a temporary prefix and validate what lands there; build the
 # Debian package and run the program it carries.

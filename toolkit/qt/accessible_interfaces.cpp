@@ -4,6 +4,7 @@
 #include "toolkit/qt/tlabel.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
@@ -36,6 +37,17 @@ public:
         s.readOnly = true;
         s.focusable = false;
         return s;
+    }
+
+    // A live label's one child is its notification.
+    int childCount() const override { return label()->liveRegion() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override {
+        return index == 0 && childCount() == 1
+                   ? QAccessible::queryAccessibleInterface(label()->notification())
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        return childCount() == 1 && child && child->object() == label()->notification() ? 0 : -1;
     }
 
     // The caption as text: one line, nothing selectable, no caret.
@@ -83,7 +95,39 @@ private:
     QString caption() const { return label()->caption(); }
 };
 
+// A live label's new caption, shown as a notification over the label: what a
+// screen reader speaks of a change away from the focus. Hidden while the
+// label is empty.
+class AccessibleNotification : public QAccessibleObject {
+public:
+    explicit AccessibleNotification(QObject *notification) : QAccessibleObject(notification) {}
+
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(label());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? label()->caption() : QString();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = label()->caption().isEmpty() || !label()->isVisible();
+        return s;
+    }
+    QRect rect() const override { return {label()->mapToGlobal(QPoint(0, 0)), label()->size()}; }
+
+private:
+    TLabel *label() const { return static_cast<TLabel *>(object()->parent()); }
+};
+
 QAccessibleInterface *createInterface(const QString &className, QObject *object) {
+    if (auto *label = qobject_cast<TLabel *>(object ? object->parent() : nullptr);
+        label && object == label->notification())
+        return new AccessibleNotification(object);
     if (className == QLatin1String(TLabel::staticMetaObject.className()))
         return new AccessibleLabel(static_cast<TLabel *>(object));
     if (className == QLatin1String(TForm::staticMetaObject.className()))

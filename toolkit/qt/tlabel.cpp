@@ -34,9 +34,21 @@ void TLabel::setCaption(const QString &caption) {
     if (live_) {
         QAccessibleTextUpdateEvent replaced(this, 0, old, caption_);
         QAccessible::updateAccessibility(&replaced);
+        if (!caption_.isEmpty()) {
+            QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        }
     }
     autoSize();
     update();
+}
+
+void TLabel::SetLiveRegion(bool live) {
+    live_ = live;
+    if (live && !notification_) {
+        notification_ = new QObject(this);
+        notification_->setObjectName(QStringLiteral("notification"));
+    }
 }
 
 QSize TLabel::measuredSize() const {

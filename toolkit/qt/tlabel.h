@@ -21,9 +21,13 @@ public:
     // The size the caption needs: (w + 1) x (h + 1), or 1 x 1 when empty.
     QSize measuredSize() const;
     // A live label tells assistive technology of each new caption as text put
-    // into it, which a screen reader speaks without the focus.
-    void SetLiveRegion(bool live) override { live_ = live; }
+    // into it, and shows it again as a notification: Orca 43 speaks an unfocused
+    // object only when a notification comes up, not for text put into it.
+    void SetLiveRegion(bool live) override;
     bool liveRegion() const { return live_; }
+    // The object whose accessible interface is the live label's notification
+    // (accessible_interfaces.cpp); null unless the label is live.
+    QObject *notification() const { return notification_; }
 
     void SetName(const std::string &name) override;
     void SetBounds(const Bounds &bounds) override;
@@ -47,6 +51,7 @@ private:
     };
     std::optional<Measured> measured_;
     bool live_ = false;
+    QObject *notification_ = nullptr;
 };
 
 } // namespace rose
