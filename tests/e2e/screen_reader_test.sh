@@ -56,6 +56,7 @@ wait_spoken() {
 }
 has_spoken_times() { [ "$(spoken "$1")" -ge "$2" ]; }
 
+typed_0() { grep -F "object:text-changed:insert for [text | Na oplotenie" "$speech" | grep -qF "(1, 1, 0)"; }
 typed_2() { grep -F "object:text-changed:insert for [text | Na oplotenie" "$speech" | grep -qF "(1, 1, 2)"; }
 
 open_window
@@ -75,6 +76,19 @@ click_field
 wait_spoken "Na oplotenie záhonu ruží sme potrebovali spolu" 2
 [ "$(spoken "Strana záhonu")" = 1 ] ||
     fail "the result was spoken $(spoken "Strana záhonu") times: $(grep -F "Strana záhonu" "$speech" | grep -F "SPEECH OUTPUT")"
+
+# A second result in place of the first: the new one is spoken, once, and
+# the old one not again.
+xdotool key ctrl+a
+xdotool type --delay 50 20
+wait_until 300 typed_0 || fail "Orca did not see 20 typed into the field"
+press_button
+wait_spoken "Strana záhonu ma dĺžku5m."
+click_field
+wait_spoken "Na oplotenie záhonu ruží sme potrebovali spolu" 3
+if [ "$(spoken "Strana záhonu")" != 2 ] || [ "$(spoken "dĺžku3m.")" != 1 ]; then
+    fail "after two results Orca spoke: $(grep -F "Strana záhonu" "$speech" | grep -F "SPEECH OUTPUT")"
+fi
 grep -F "SPEECH OUTPUT" "$speech" | grep -F "Strana záhonu"
 
 xdotool key alt+F4
