@@ -19,6 +19,9 @@ APP_PID=
 
 cleanup() {
     local pid
+    # The program is a child of start_app's subshell: killing the subshell
+    # alone would leave it running where its display does not end it (Wayland).
+    if [ -n "$APP_PID" ]; then pkill -P "$APP_PID" 2>/dev/null || true; fi
     for pid in "$APP_PID" "$WM_PID" "$XVFB_PID"; do
         if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
     done
