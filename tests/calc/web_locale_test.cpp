@@ -11,6 +11,14 @@
 
 #include <string>
 
+// A navigator that asks for `languages` (comma-separated); none for null.
+EM_JS(void, setBrowserLanguages, (const char *languages), {
+    if (languages)
+        globalThis.navigator = {languages : UTF8ToString(languages).split(",")};
+    else
+        delete globalThis.navigator;
+});
+
 namespace rose {
 namespace {
 
@@ -24,10 +32,6 @@ struct BrowserRow {
 
 std::ostream &operator<<(std::ostream &os, const BrowserRow &row) {
     return os << row.languages;
-}
-
-void setBrowserLanguages(const char *languages) {
-    EM_ASM({ globalThis.navigator = {languages : UTF8ToString($0).split(",")}; }, languages);
 }
 
 class BrowserLocale : public testing::TestWithParam<BrowserRow> {
