@@ -49,14 +49,14 @@ facesOf(const FormRecord &record, const std::function<bool(const std::string &)>
     }
     std::map<std::string, FaceChoice> faces;
     for (const auto &[face, font] : asked) {
-        const FaceProbe probe{installed,
-                              [&width, &font](const DesignedText &text, const FaceChoice &choice) {
-                                  FontRequest request = font;
-                                  request.name = choice.family;
-                                  request.stretch = choice.stretch;
-                                  request.height = text.height;
-                                  return width(text.text, request);
-                              }};
+        const FaceProbe probe{
+            installed, [&width, &font = font](const DesignedText &text, const FaceChoice &choice) {
+                FontRequest request = font;
+                request.name = choice.family;
+                request.stretch = choice.stretch;
+                request.height = text.height;
+                return width(text.text, request);
+            }};
         faces[face] = chooseFace(face, texts[face], probe);
     }
     return faces;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a purpose needs when they are missing.
-# Usage: tools/install-deps.sh run|test|bench|windows
+# Usage: tools/install-deps.sh run|test|bench|windows|web
 set -euo pipefail
 
 build=(cmake ninja-build ccache g++ pkg-config nlohmann-json3-dev qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core)
@@ -15,13 +15,16 @@ bench=(libbenchmark-dev valgrind hyperfine strace)
 # the MSI built by wixl, its tables read by msiinfo.
 windows=(cmake ninja-build ccache lld nlohmann-json3-dev fonts-liberation g++-mingw-w64-x86-64-posix googletest wine wine64 wixl msitools locales xvfb openbox x11-utils
     xdotool xclip imagemagick tesseract-ocr tesseract-ocr-eng python3)
+# The web build: Debian's emscripten (with its node), the tests run by node.
+web=(cmake ninja-build ccache emscripten nodejs nlohmann-json3-dev googletest)
 
 case "${1:-run}" in
 run) wanted=("${build[@]}" "${wayland[@]}") ;;
 test) wanted=("${build[@]}" "${tests[@]}" "${wayland_tests[@]}") ;;
 windows) wanted=("${windows[@]}") ;;
+web) wanted=("${web[@]}") ;;
 bench) wanted=("${build[@]}" "${bench[@]}" xvfb openbox x11-utils xdotool imagemagick) ;;
-*) echo "usage: $0 run|test|bench|windows" >&2; exit 2 ;;
+*) echo "usage: $0 run|test|bench|windows|web" >&2; exit 2 ;;
 esac
 
 missing=()

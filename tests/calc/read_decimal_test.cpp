@@ -202,7 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadDecimal, OverflowLeavesNoStickyFlag) {
     std::feclearexcept(FE_ALL_EXCEPT);
     EXPECT_THROW(readDecimal("1e400", kDefault), EOverflow);
+#if defined(FE_OVERFLOW) // WebAssembly keeps no exception flags
     EXPECT_EQ(std::fetestexcept(FE_OVERFLOW), 0);
+#endif
     expectSameDouble(readDecimal("12.5", kDefault), 12.5);
 }
 

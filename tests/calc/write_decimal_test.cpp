@@ -45,7 +45,8 @@ std::string valueName(double value) {
         return sign + "Infinity";
     std::array<char, 32> text;
     const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-    return test::rowName(std::string_view(text.data(), end));
+    return test::rowName(
+        std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
 }
 
 std::string writeCaseName(const testing::TestParamInfo<WriteCase> &info) {

@@ -38,7 +38,9 @@ TEST(FloatingPointMode, OverflowIsQuietAndResetClearsFlags) {
     setFloatingPointMode();
     const double product = huge * 2.0; // no trap: gives infinity
     EXPECT_TRUE(std::isinf(product));
+#if defined(FE_OVERFLOW) // WebAssembly keeps no exception flags
     EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0);
+#endif
     resetFloatingPointMode();
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the same seeded number cases through a native build and a Windows build
-# (under its emulator) and compares the results line by line.
+# Runs the same seeded number cases through a native build and a Windows or
+# web build (under its emulator: wine, node) and compares the results line by line.
 #   compare.sh NATIVE_PROGRAM EMULATOR WINDOWS_PROGRAM SEED COUNT
 # Exits 0 only when both ran to the end, printed COUNT lines each, and no line differs.
 set -euo pipefail
@@ -23,7 +23,8 @@ differ=$(cmp -l "$work/native.txt" "$work/windows.txt" >/dev/null 2>&1 && echo 0
     diff "$work/native.txt" "$work/windows.txt" | grep -c '^<' || true)
 printf 'cases: %s (seed %s), each written with both separator settings and read back\n' "$count" "$seed"
 printf 'and as an edited text with both settings: %s results per system\n' "$((count * 8))"
-awk -v a="$start" -v b="$mid" -v c="$end" 'BEGIN { printf "native %.1f s, windows %.1f s\n", b - a, c - b }'
+awk -v a="$start" -v b="$mid" -v c="$end" -v other="$(basename "$windows")" \
+    'BEGIN { printf "native %.1f s, %s %.1f s\n", b - a, other, c - b }'
 printf 'cases that differ: %s\n' "$differ"
 if [ "$differ" -ne 0 ]; then
     diff "$work/native.txt" "$work/windows.txt" | head -20 >&2
