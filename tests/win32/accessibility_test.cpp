@@ -22,6 +22,24 @@ struct Read {
     long role = 0;
 };
 
+// The name and role of `child` of `object`, which is released.
+Read readAndRelease(IAccessible *object, const VARIANT &child) {
+    Read read;
+    BSTR name = nullptr;
+    const HRESULT named = object->get_accName(child, &name);
+    if (FAILED(named) || !name) {
+        read.name = L"<get_accName: " + std::to_wstring(named) + L">";
+    } else {
+        read.name.assign(name, SysStringLen(name));
+        SysFreeString(name);
+    }
+    VARIANT role{};
+    if (SUCCEEDED(object->get_accRole(child, &role)) && role.vt == VT_I4)
+        read.role = role.lVal;
+    object->Release();
+    return read;
+}
+
 Read readAccessible(HWND window) {
     const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
     if (!oleacc)
@@ -38,20 +56,7 @@ Read readAccessible(HWND window) {
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    Read read;
-    BSTR name = nullptr;
-    const HRESULT named = object->get_accName(self, &name);
-    if (FAILED(named) || !name) {
-        read.name = L"<get_accName: " + std::to_wstring(named) + L">";
-    } else {
-        read.name.assign(name, SysStringLen(name));
-        SysFreeString(name);
-    }
-    VARIANT role{};
-    if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4)
-        read.role = role.lVal;
-    object->Release();
-    return read;
+    return readAndRelease(object, self);
 }
 
 // What a screen reader reads of the object an event names, taken as it takes
@@ -70,20 +75,7 @@ Read readEventObject(HWND window, LONG object, LONG child) {
                                     &accessible, &which);
     if (FAILED(found) || !accessible)
         return {L"<AccessibleObjectFromEvent: " + std::to_wstring(found) + L">"};
-    Read read;
-    BSTR name = nullptr;
-    const HRESULT named = accessible->get_accName(which, &name);
-    if (FAILED(named) || !name) {
-        read.name = L"<get_accName: " + std::to_wstring(named) + L">";
-    } else {
-        read.name.assign(name, SysStringLen(name));
-        SysFreeString(name);
-    }
-    VARIANT role{};
-    if (SUCCEEDED(accessible->get_accRole(which, &role)) && role.vt == VT_I4)
-        read.role = role.lVal;
-    accessible->Release();
-    return read;
+    return readAndRelease(accessible, which);
 }
 
 // The events heard by the hook, as a screen reader's hook hears them.
