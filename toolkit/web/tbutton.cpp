@@ -35,6 +35,10 @@ void TButton::focused(bool) {
 }
 
 void TButton::blurred() {
+    // A blur that the page handed over after the focus came back (from the
+    // prompt, say) is over.
+    if (rose_dom_focused() == id())
+        return;
     rose_dom_set_attribute(id(), "data-default",
                            showsDefaultEmphasis(FocusedKind::Other) ? "" : nullptr);
 }

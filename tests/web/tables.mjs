@@ -1,0 +1,165 @@
+// The tables that every program answers alike (written once, in
+// tests/support/, and dumped by web_rows), run against the real page in a
+// real browser: each key row from where its focus starts, each paste row by
+// both paste keys, each bidirectional control in the dialog's text, and every
+// side length under a decimal point and, with the browser's language Slovak,
+// a comma.
+//
+//   node tables.mjs BROWSER SITE ROWS_JSON
+import fs from "node:fs";
+import { runTest, openPage, settle } from "./harness.mjs";
+
+const [browserName, site, rowsFile] = process.argv.slice(2);
+const rows = JSON.parse(fs.readFileSync(rowsFile, "utf8"));
+
+const keyNames = {
+  Tab: "Tab", Left: "ArrowLeft", Right: "ArrowRight", Up: "ArrowUp", Down: "ArrowDown",
+  Enter: "Enter", KeypadEnter: "NumpadEnter", Space: "Space", Escape: "Escape",
+};
+if (browserName == "firefox") {
+  // WebDriver's own keys: Return is the main Enter key, Enter the keypad's.
+  keyNames.Enter = "\uE006";
+  keyNames.KeypadEnter = "\uE007";
+  keyNames.Space = " ";
+}
+const selectorOf = { Button: ".rose-button", Field: ".rose-edit" };
+
+async function press(page, key, modifiers) {
+  for (const modifier of modifiers) await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  for (const modifier of modifiers.reverse()) await page.keyboard.up(modifier);
+  await settle(page);
+}
+
+// Counts the prompts the page opens, each answered OK as soon as it shows.
+const countPrompts = () => {
+  window.promptsSeen = 0;
+  const dialog = document.getElementById("rose-prompt");
+  new MutationObserver(() => {
+    if (!dialog.open || dialog.style.visibility == "hidden") return;
+    window.promptsSeen++;
+    dialog.querySelector(".buttons button").click();
+  }).observe(dialog, { attributes: true, attributeFilter: ["open", "style"] });
+};
+
+async function keyRows(check) {
+  const { page } = await openPage(browserName, site);
+  await page.evaluate(countPrompts);
+  for (const row of rows.keys) {
+    // A text that is no number: each run of the button shows the prompt.
+    await page.evaluate((from) => {
+      document.querySelector(".rose-edit").value = "abc";
+      window.promptsSeen = 0;
+      document.querySelector(from).focus();
+    }, selectorOf[row.from]);
+    await settle(page);
+    const modifiers = [];
+    if (row.shift) modifiers.push("Shift");
+    if (row.control) modifiers.push("Control");
+    if (row.alt) modifiers.push("Alt");
+    await press(page, keyNames[row.key], modifiers);
+    const seen = await page.evaluate(() => ({
+      focus: document.activeElement.className.split(" ")[0],
+      clicks: window.promptsSeen,
+      emphasis: document.querySelector(".rose-button").hasAttribute("data-default"),
+      state: document.documentElement.dataset.roseState,
+    }));
+    const to = selectorOf[row.to].slice(1);
+    check(seen.focus == to && seen.clicks == row.clicks && seen.emphasis == (row.to == "Button") &&
+      seen.state == "running",
+      `key ${row.name}: focus ${seen.focus} (want ${to}), ${seen.clicks} clicks ` +
+      `(want ${row.clicks}), emphasis ${seen.emphasis}, ${seen.state}`);
+  }
+}
+
+// What the clipboard holds is set by a copy of our own: a real Ctrl+C, whose
+// copy event the page's listener answers with the row's text.
+const offerClipboard = () => {
+  document.addEventListener("copy", (event) => {
+    if (window.offered === undefined) return;
+    event.clipboardData.setData("text/plain", window.offered);
+    event.preventDefault();
+    window.offered = undefined;
+  }, true);
+  document.addEventListener("paste", (event) => {
+    window.received = event.clipboardData.getData("text/plain");
+  }, true);
+};
+
+async function pasteRows(check) {
+  const { page } = await openPage(browserName, site);
+  await page.evaluate(offerClipboard);
+  for (const [name, keys] of [["Ctrl+V", ["Control", "KeyV"]], ["Shift+Insert", ["Shift", "Insert"]]]) {
+    for (const row of rows.pastes) {
+      await page.evaluate((text) => {
+        const field = document.querySelector(".rose-edit");
+        field.focus();
+        window.offered = text;
+      }, row.pasted);
+      await settle(page);
+      await press(page, "KeyC", ["Control"]);
+      await page.evaluate((row) => {
+        const field = document.querySelector(".rose-edit");
+        field.value = row.before;
+        if (row.overAll) field.select();
+        else field.setSelectionRange(row.before.length, row.before.length);
+        window.received = undefined;
+      }, { before: row.before, overAll: row.overAll });
+      await press(page, keys[1], [keys[0]]);
+      const seen = await page.evaluate(() => ({
+        value: document.querySelector(".rose-edit").value, received: window.received,
+      }));
+      if (seen.received !== row.pasted && seen.received === row.pasted.replace(/\0/g, "")) {
+        // Firefox's clipboard takes no NUL: the page never sees one.
+        console.log(`paste ${name} ${row.name}: this browser's clipboard drops NUL; ` +
+          `the field must hold what arrived`);
+        check(seen.value === seen.received, `paste ${name} ${row.name}: field ${JSON.stringify(seen.value)}`);
+        continue;
+      }
+      check(seen.received === row.pasted, `paste ${name} ${row.name}: the clipboard held ` +
+        `${seen.received === undefined ? "nothing" : seen.received.length + " units"}`);
+      check(seen.value === row.after, `paste ${name} ${row.name}: field ` +
+        `${JSON.stringify(seen.value.slice(0, 40))} (${seen.value.length} units), want ` +
+        `${JSON.stringify(row.after.slice(0, 40))} (${row.after.length} units)`);
+    }
+  }
+}
+
+async function bidiRows(check) {
+  const { page } = await openPage(browserName, site);
+  for (const row of rows.bidi) {
+    await page.evaluate((text) => { document.querySelector(".rose-edit").value = text; },
+      row.text + "12");
+    await page.click(".rose-button");
+    await page.waitForFunction(() => document.getElementById("rose-prompt").open &&
+      document.getElementById("rose-prompt").style.visibility == "");
+    const shown = await page.evaluate(() => document.getElementById("rose-prompt-text").textContent);
+    const kept = rows.bidi.filter((other) => shown.includes(other.text)).map((other) => other.name);
+    check(kept.length == 0 && shown.startsWith("\"12\" is an invalid float."),
+      `bidi ${row.name}: ${JSON.stringify(shown.split("\n")[0])}, controls shown: ${kept.join(",")}`);
+    await page.keyboard.press("Enter");
+    await settle(page);
+  }
+}
+
+async function captionRows(check, language) {
+  const { page } = await openPage(browserName, site, { language });
+  for (const row of rows.captions) {
+    const field = language == "sk" ? row.fieldComma : row.field;
+    const want = language == "sk" ? row.captionComma : row.caption;
+    await page.evaluate((text) => { document.querySelector(".rose-edit").value = text; }, field);
+    await page.click(".rose-button");
+    await settle(page);
+    const shown = await page.evaluate(() =>
+      document.querySelector("[data-name=Label4]").textContent);
+    check(shown === want, `caption ${language} ${field}: ${JSON.stringify(shown)}, want ${JSON.stringify(want)}`);
+  }
+}
+
+await runTest(async (check) => {
+  await keyRows(check);
+  await pasteRows(check);
+  await bidiRows(check);
+  await captionRows(check, "en");
+  await captionRows(check, "sk");
+});
