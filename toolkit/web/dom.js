@@ -161,7 +161,6 @@ mergeInto(LibraryManager.library, {
     element.className = ["rose-form", "rose-label", "rose-edit", "rose-button", "rose-image"][kind];
     const id = RoseDom.add(element);
     if (kind == 0) {
-      element.setAttribute("role", "application");
       element.hidden = true;
       element.addEventListener("keydown", RoseDom.onKey, true);
       element.addEventListener("keyup", RoseDom.onKey, true);

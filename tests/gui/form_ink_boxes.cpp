@@ -1,0 +1,57 @@
+// Writes where the Linux window draws each of its labels, as the box of the
+// pixels its text inks (left, top, right, bottom, relative to the client
+// area), after a side length of 20 has been computed; and the other controls'
+// rectangles. The browser tests compare the page with it (tests/web).
+#include "ui/tform1.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace rose;
+
+int main(int argc, char **argv) {
+    QApplication application(argc, argv);
+    RequireDerivedFormResource = true;
+    TForm1 form;
+    form.loadLayout();
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    form.Edit1->setText(QStringLiteral("20"));
+    form.Button1->click();
+    const QImage shown = form.grab().toImage();
+    const QRgb ground = shown.pixel(2, 2);
+    std::printf("{\"labels\":{");
+    const char *separator = "";
+    for (const TLabel *label : {form.Label1, form.Label2, form.Label3, form.Label4}) {
+        int left = shown.width(), top = shown.height(), right = -1, bottom = -1;
+        for (int y = label->y(); y < label->y() + label->height(); ++y)
+            for (int x = label->x(); x < label->x() + label->width(); ++x)
+                if (shown.pixel(x, y) != ground) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+        std::printf("%s\"%s\":[%d,%d,%d,%d]", separator, qPrintable(label->objectName()), left, top,
+                    right, bottom);
+        separator = ",";
+    }
+    std::printf("},\"controls\":{");
+    separator = "";
+    for (const QWidget *control :
+         {static_cast<QWidget *>(form.Edit1), static_cast<QWidget *>(form.Button1),
+          static_cast<QWidget *>(form.Image1)}) {
+        const QRect box = control->geometry();
+        std::printf("%s\"%s\":[%d,%d,%d,%d]", separator, qPrintable(control->objectName()),
+                    box.left(), box.top(), box.right(), box.bottom());
+        separator = ",";
+    }
+    const QRgb colour = shown.pixel(2, 2);
+    std::printf("},\"colour\":[%d,%d,%d],\"client\":[%d,%d]}\n", qRed(colour), qGreen(colour),
+                qBlue(colour), form.width(), form.height());
+    return 0;
+}

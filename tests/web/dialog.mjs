@@ -1,0 +1,146 @@
+// The error prompt in the page and the end of the program: what a user who
+// types a text that is no number meets, each way out of the prompt and the
+// exit code it ends with, a start without the layout record, the user's text
+// shown as text (never run as markup), and ?debug-log's report in the console.
+//
+//   node dialog.mjs BROWSER SITE SITE_WITHOUT_LAYOUT
+import { runTest, openPage, settle } from "./harness.mjs";
+
+const [browserName, site, siteWithoutLayout] = process.argv.slice(2);
+
+async function promptFor(page, text) {
+  await page.evaluate((value) => { document.querySelector(".rose-edit").value = value; }, text);
+  await page.click(".rose-button");
+  await page.waitForFunction(() => document.getElementById("rose-prompt").open &&
+    document.getElementById("rose-prompt").style.visibility == "");
+  return page.evaluate(() => {
+    const dialog = document.getElementById("rose-prompt");
+    const buttons = [...dialog.querySelectorAll(".buttons button")];
+    return {
+      role: dialog.getAttribute("role"),
+      title: document.getElementById("rose-prompt-title").textContent,
+      text: document.getElementById("rose-prompt-text").textContent,
+      buttons: buttons.map((button) => button.textContent),
+      underlined: buttons.map((button) => button.querySelector("u")?.textContent || ""),
+      focused: buttons.indexOf(document.activeElement),
+      emphasised: buttons.map((button) => button.classList.contains("default")),
+      formInert: document.querySelector(".rose-form").inert,
+      modal: dialog.matches(":modal"),
+    };
+  });
+}
+
+const ended = (page) => page.waitForFunction(
+  () => document.documentElement.dataset.roseExitCode !== undefined, { timeout: 10000 })
+  .then(() => page.evaluate(() => ({
+    code: document.documentElement.dataset.roseExitCode,
+    shown: !document.getElementById("rose-ended").hidden,
+  })));
+
+await runTest(async (check) => {
+  // The prompt: its contract, and OK going on.
+  {
+    const { page } = await openPage(browserName, site);
+    const seen = await promptFor(page, "abc");
+    check(seen.role == "alertdialog" && seen.modal && seen.formInert,
+      `the prompt is modal over an inert form: ${JSON.stringify(seen)}`);
+    check(seen.title == "rose-bed", `title ${JSON.stringify(seen.title)}`);
+    check(seen.text.replace(/\s+/g, " ") == "\"abc\" is an invalid float. Press OK to ignore " +
+      "and risk data corruption. Press Cancel to kill the program.", `text ${JSON.stringify(seen.text)}`);
+    check(JSON.stringify(seen.buttons) == "[\"OK\",\"Cancel\"]" && seen.underlined[0] == "O",
+      `buttons ${JSON.stringify(seen.buttons)}, access keys ${JSON.stringify(seen.underlined)}`);
+    check(seen.focused == 0 && seen.emphasised[0] && !seen.emphasised[1],
+      `OK is the default: focus on ${seen.focused}, emphasis ${JSON.stringify(seen.emphasised)}`);
+    await page.keyboard.press("Enter");
+    await settle(page);
+    const after = await page.evaluate(() => ({
+      open: document.getElementById("rose-prompt").open,
+      state: document.documentElement.dataset.roseState,
+      inert: document.querySelector(".rose-form").inert,
+      focus: document.activeElement.className,
+    }));
+    check(!after.open && after.state == "running" && !after.inert && after.focus == "rose-button",
+      `OK goes on: ${JSON.stringify(after)}`);
+    // The access key answers too, and the window goes on computing.
+    await promptFor(page, "x");
+    await page.keyboard.press("o");
+    await settle(page);
+    await page.evaluate(() => { document.querySelector(".rose-edit").value = "20"; });
+    await page.click(".rose-button");
+    await settle(page);
+    const result = await page.evaluate(() => document.querySelector("[data-name=Label4]").textContent);
+    check(result == "Strana záhonu ma dĺžku5m.", `after the access key: ${JSON.stringify(result)}`);
+  }
+  // Each way that ends the program, and its exit code.
+  for (const [way, act] of [
+    ["Escape", (page) => page.keyboard.press("Escape")],
+    ["Cancel", (page) => page.click("#rose-prompt .buttons button:nth-child(2)")],
+    ["the close box", (page) => page.click("#rose-prompt .close")],
+  ]) {
+    const { page } = await openPage(browserName, site);
+    await promptFor(page, "abc");
+    await act(page);
+    const end = await ended(page);
+    check(end.code === "0" && end.shown, `${way}: exit code ${end.code}, ended page shown ${end.shown}`);
+  }
+  // The user's words are text: markup in them is shown, never run or fetched.
+  {
+    const { page, requests, dialogs } = await openPage(browserName, site);
+    const markup = "<img src=x onerror=alert(1)>";
+    const seen = await promptFor(page, markup);
+    const elements = await page.evaluate(() =>
+      document.getElementById("rose-prompt-text").children.length);
+    await settle(page);
+    check(seen.text.replace(/\s+/g, " ").startsWith(`"${markup}" is an invalid float.`) &&
+      elements == 0,
+      `markup shown as text: ${JSON.stringify(seen.text.split("\n")[0])}, ${elements} elements`);
+    check(dialogs.length == 0, `no script ran: ${dialogs.length} alerts`);
+    check(!requests.some((url) => /\/x$/.test(url)), "the image's address was never fetched");
+  }
+  // Under Arabic the dialog's parts change sides and every text reads right
+  // to left, the form's controls keeping their places.
+  {
+    const { page } = await openPage(browserName, site, { language: "ar" });
+    await promptFor(page, "abc");
+    const seen = await page.evaluate(() => {
+      const box = (selector) => document.querySelector(selector).getBoundingClientRect();
+      const buttons = document.querySelectorAll("#rose-prompt .buttons button");
+      const direction = (selector) => getComputedStyle(document.querySelector(selector)).direction;
+      return {
+        iconRightOfText: box("#rose-prompt .icon").left >= box("#rose-prompt-text").right,
+        okRightOfCancel: buttons[0].getBoundingClientRect().left >
+          buttons[1].getBoundingClientRect().right,
+        directions: [".rose-label", ".rose-edit", ".rose-button", "#rose-prompt-text"].map(direction),
+        labelAlign: getComputedStyle(document.querySelector(".rose-label")).textAlign,
+        buttonAlign: getComputedStyle(document.querySelector(".rose-button")).textAlign,
+        fieldLeft: box(".rose-edit").left - box(".rose-form").left,
+      };
+    });
+    check(seen.iconRightOfText && seen.okRightOfCancel, `Arabic prompt mirrored: ${JSON.stringify(seen)}`);
+    check(seen.directions.every((direction) => direction == "rtl") && seen.labelAlign == "right" &&
+      seen.buttonAlign == "center" && seen.fieldLeft == 600,
+    `Arabic controls: ${JSON.stringify(seen)}`);
+  }
+  // A start without the layout record: the prompt, then 217 after OK.
+  {
+    const { page } = await openPage(browserName, siteWithoutLayout, { waitForRunning: false });
+    await page.waitForFunction(() => document.getElementById("rose-prompt").open &&
+      document.getElementById("rose-prompt").style.visibility == "");
+    const text = await page.evaluate(() => document.getElementById("rose-prompt-text").textContent);
+    check(text.startsWith("Form resource TForm1 not found."), `start-up: ${JSON.stringify(text)}`);
+    await page.keyboard.press("Enter");
+    const end = await ended(page);
+    check(end.code === "217" && end.shown, `OK after a failed start: exit code ${end.code}`);
+  }
+  // ?debug-log: each report reaches the console whole, as one entry.
+  {
+    const { page, consoleMessages } = await openPage(browserName, site + "?debug-log");
+    await promptFor(page, "abc");
+    await page.keyboard.press("Enter");
+    await settle(page);
+    const report = consoleMessages.find((text) => text.includes("\"abc\" is an invalid float"));
+    check(report !== undefined && report.startsWith("TApplication.HandleException") &&
+      report.includes("Stack trace:"),
+      `the report in the console: ${JSON.stringify(report)}`);
+  }
+});
