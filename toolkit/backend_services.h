@@ -15,13 +15,17 @@ class BackendServices {
 public:
     virtual ~BackendServices() = default;
     // The built-in resource `name` of `folder` ("forms", "images"), or
-    // nullopt; the folder is part of the name (resourcePath).
-    virtual std::optional<std::string> resource(std::string_view folder,
-                                                std::string_view name) const = 0;
+    // nullopt; the folder is part of the name (resourcePath), and a name
+    // that names nothing finds nothing.
+    std::optional<std::string> resource(std::string_view folder, std::string_view name) const;
     // Whether the platform has `family` installed under exactly that name.
     virtual bool faceInstalled(const std::string &family) const = 0;
     // The width in pixels of `text` in `font`, measured as a label measures its caption.
     virtual int textWidth(const std::string &text, const FontRequest &font) const = 0;
+
+protected:
+    // The built-in resource named `path` ("folder/name"), or nullopt.
+    virtual std::optional<std::string> resourceAt(const std::string &path) const = 0;
 };
 
 // The services of the backend this program is built with.

@@ -14,4 +14,12 @@ std::string resourcePath(std::string_view folder, std::string_view name) {
     return path;
 }
 
+std::optional<std::string> BackendServices::resource(std::string_view folder,
+                                                     std::string_view name) const {
+    const std::string path = resourcePath(folder, name);
+    if (path.empty())
+        return std::nullopt;
+    return resourceAt(path);
+}
+
 } // namespace rose

@@ -73,9 +73,8 @@ private:
     // The form's only resource is its record.
     struct Services final : BackendServices {
         const std::string *more = nullptr;
-        std::optional<std::string> resource(std::string_view folder,
-                                            std::string_view) const override {
-            if (folder != "forms")
+        std::optional<std::string> resourceAt(const std::string &path) const override {
+            if (!path.starts_with("forms/"))
                 return std::nullopt;
             return R"({"Name": "KeyForm", "Controls": [
                 {"Class": "TEdit", "Name": "Field", "TabOrder": 1},

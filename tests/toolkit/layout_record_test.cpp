@@ -35,9 +35,8 @@ std::string designedRecord() {
 
 // The platform of this test: the resources and fonts above.
 struct TestServices final : BackendServices {
-    std::optional<std::string> resource(std::string_view folder,
-                                        std::string_view name) const override {
-        const auto found = gResources.find(resourcePath(folder, name));
+    std::optional<std::string> resourceAt(const std::string &path) const override {
+        const auto found = gResources.find(path);
         if (found == gResources.end())
             return std::nullopt;
         return found->second;

@@ -11,11 +11,7 @@ namespace {
 
 class QtServices final : public BackendServices {
 public:
-    std::optional<std::string> resource(std::string_view folder,
-                                        std::string_view name) const override {
-        const std::string path = resourcePath(folder, name);
-        if (path.empty())
-            return std::nullopt;
+    std::optional<std::string> resourceAt(const std::string &path) const override {
         // One copy, into the answer.
         const std::optional<QByteArray> bytes =
             resourceBytes(QStringLiteral(":/") + QString::fromStdString(path));

@@ -14,11 +14,7 @@ class WebServices final : public BackendServices {
 public:
     // The layout records are built into the program; the photograph is a
     // file of the site, which the page fetched before the program started.
-    std::optional<std::string> resource(std::string_view folder,
-                                        std::string_view name) const override {
-        const std::string path = resourcePath(folder, name);
-        if (path.empty())
-            return std::nullopt;
+    std::optional<std::string> resourceAt(const std::string &path) const override {
         if (const std::optional<std::string_view> built = web::builtInResource(path))
             return std::string(*built);
         int size = 0;

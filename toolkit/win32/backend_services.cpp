@@ -14,11 +14,7 @@ const LPCWSTR kRawDataResource = reinterpret_cast<LPCWSTR>(RT_RCDATA);
 class Win32Services final : public BackendServices {
 public:
     // Raw-data resources of the executable, named by their path ("forms/TFORM1").
-    std::optional<std::string> resource(std::string_view folder,
-                                        std::string_view name) const override {
-        const std::string path = resourcePath(folder, name);
-        if (path.empty())
-            return std::nullopt;
+    std::optional<std::string> resourceAt(const std::string &path) const override {
         const HMODULE module = GetModuleHandleW(nullptr);
         const HRSRC found =
             FindResourceW(module, platform::utf8ToUtf16(path).c_str(), kRawDataResource);
