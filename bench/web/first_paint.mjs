@@ -163,10 +163,13 @@ async function load(browser, url, prepare) {
             new Promise((_, fail) => setTimeout(() => fail(new Error("the whole window was not painted in 30 s")), 30000))]));
         if (!(painted > 0))
             throw new Error(`${url}: no paint time (${painted})`);
-        const shown = await page.evaluate(() => window.roseShown);
+        const { shown, wasm } = await page.evaluate(() => ({
+            shown: window.roseShown,
+            wasm: performance.getEntriesByType("resource").find((entry) => entry.name.endsWith("/rose-bed.wasm"))?.responseEnd,
+        }));
         if (prepare)
             await prepare(page);
-        return { painted, shown };
+        return { painted, shown, wasm };
     } finally {
         await close();
     }
@@ -178,13 +181,16 @@ await runBenchmark(async () => {
     const root = await mkdtemp(join(tmpdir(), "rose-bench-first-paint-"));
     let server;
     try {
-        await cp(site, join(root, "app"), { recursive: true });
-        await mkdir(join(root, "static", "fonts"), { recursive: true });
-        await cp(join(site, "roses.jpg"), join(root, "static", "roses.jpg"));
-        await cp(join(site, "fonts", "dejavu-sans.woff2"), join(root, "static", "fonts", "dejavu-sans.woff2"));
+        // The site at the server's root, as it is deployed (its service
+        // worker caches "./"), the static page in a folder beside its files.
+        const floorDir = join(root, "bench-static-page");
+        await cp(site, root, { recursive: true });
+        await mkdir(join(floorDir, "fonts"), { recursive: true });
+        await cp(join(site, "roses.jpg"), join(floorDir, "roses.jpg"));
+        await cp(join(site, "fonts", "dejavu-sans.woff2"), join(floorDir, "fonts", "dejavu-sans.woff2"));
         server = await serve(root);
-        const ours = `${server.url}app/index.html`;
-        const floor = `${server.url}static/index.html`;
+        const ours = `${server.url}index.html`;
+        const floor = `${server.url}bench-static-page/index.html`;
         return await withChromium(async (browser) => {
             // The first load of the program also gives the window to copy.
             let window;
@@ -193,8 +199,8 @@ await runBenchmark(async () => {
                 window = await page.evaluate(describeWindow);
             });
             const page = staticPage(window);
-            await writeFile(join(root, "static", "index.html"), page.html);
-            await writeFile(join(root, "static", "static.css"), page.css);
+            await writeFile(join(floorDir, "index.html"), page.html);
+            await writeFile(join(floorDir, "static.css"), page.css);
 
             const shots = process.env.ROSE_BENCH_SCREENSHOTS;
             if (shots) {
@@ -203,7 +209,7 @@ await runBenchmark(async () => {
                     await load(browser, url, (page) => page.screenshot({ path: join(shots, `${name}.png`) }));
             }
 
-            const results = { ours: [], floor: [], shown: [] };
+            const results = { ours: [], floor: [], shown: [], wasm: [] };
             for (let pair = -warmPairs; pair < pairs; ++pair) {
                 const order = pair % 2 === 0 ? ["ours", "floor"] : ["floor", "ours"];
                 const times = {};
@@ -213,6 +219,7 @@ await runBenchmark(async () => {
                     results.ours.push(times.ours.painted);
                     results.floor.push(times.floor.painted);
                     results.shown.push(times.ours.shown);
+                    results.wasm.push(times.ours.wasm ?? NaN);
                 }
             }
             const ratios = results.ours.map((time, i) => time / results.floor[i]);
@@ -223,7 +230,8 @@ await runBenchmark(async () => {
             printTable(["", "median", "q1", "q3", "min", "max"], [
                 ["rose-bed (ms)", ...ms(results.ours)],
                 ["static page (ms)", ...ms(results.floor)],
-                ["rose-bed window shown (ms)", ...ms(results.shown)],
+                ["rose-bed: wasm received (ms)", ...ms(results.wasm)],
+                ["rose-bed: window shown (ms)", ...ms(results.shown)],
                 ["ratio per pair", ...[median(ratios), quantile(ratios, 0.25), quantile(ratios, 0.75),
                     Math.min(...ratios), Math.max(...ratios)].map((value) => value.toFixed(3))],
             ]);
