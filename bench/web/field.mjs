@@ -1,12 +1,15 @@
 // The field at the paste limit in the page, in headless Chromium: a key typed
 // at the end of a full field, a paste of the whole limit into the empty
 // field, and Home then End in the full field. Each is timed from the input's
-// dispatch (the keydown's own time stamp; for the paste, V's) to the end of the first animation frame in
-// which its effect is there (a rendering step has run after that frame's
-// callbacks: a message posted from the frame's callback arrives after it).
-// Goal: the median of each under 16 ms, one frame. The same actions on a
-// field of a few characters are timed too: their times are mostly the wait
-// for the next frame, which every action has whatever the field holds.
+// dispatch (the keydown's own time stamp; for the paste, V's) to the end of
+// the first animation frame in which its effect is there (a rendering step
+// has run after that frame's callbacks: a message posted from the frame's
+// callback arrives after it).
+// Goal: the median of each under 16 ms, one frame. Beside them, for
+// judging: the same actions on a field of a few characters (their times are
+// mostly the wait for the next frame, which every action has whatever the
+// field holds), and on a plain field of the same look alone in a page of
+// its own, which this benchmark writes (the browser's own cost, the floor).
 //
 //   node bench/web/field.mjs [SITE_DIR] [ROUNDS]   (default 21 rounds)
 //
@@ -14,6 +17,9 @@
 // paste is Ctrl+V from the browser's own clipboard, which the page's paste
 // handler takes through the program's paste rule into the field. Between
 // rounds the field is set back by script, untimed.
+import { cp, mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { freshPage, median, printTable, programRunning, quantile, runBenchmark, serve, siteDir,
     withChromium } from "./lib.mjs";
 
@@ -64,20 +70,55 @@ function arm(effect) {
     });
 }
 
-await runBenchmark(async () => {
-    const site = siteDir();
-    const rounds = Number(process.argv[3] ?? 21);
-    const server = await serve(site);
+// The floor: a page with nothing but a plain field of the same size, place
+// and font, taking keys and pastes as the browser does by itself.
+async function writePlainField(dir, site) {
+    await mkdir(join(dir, "fonts"), { recursive: true });
+    await cp(join(site, "fonts", "dejavu-sans.woff2"), join(dir, "fonts", "dejavu-sans.woff2"));
+    await writeFile(join(dir, "index.html"), [
+        "<!DOCTYPE html>",
+        "<html lang=\"sk\" data-rose-state=\"running\">",
+        "<head><meta charset=\"utf-8\"><title>field</title><link rel=\"stylesheet\" href=\"plain.css\"></head>",
+        "<body><input class=\"rose-edit\" type=\"text\" spellcheck=\"false\" autocomplete=\"off\"></body>",
+        "</html>",
+        "",
+    ].join("\n"));
+    await writeFile(join(dir, "plain.css"), [
+        "@font-face { font-family: \"DejaVu Sans\"; src: url(\"fonts/dejavu-sans.woff2\") format(\"woff2\"); font-display: block; }",
+        ".rose-edit { position: absolute; left: 600px; top: 184px; width: 80px; height: 23px; box-sizing: border-box;"
+            + " padding: 1px 3px; border: 1px solid #767676; font: 13px \"DejaVu Sans\", sans-serif; }",
+        "",
+    ].join("\n"));
+}
+
+// Times each action of the field at URL, at each of LENGTHS: { name: { length: [ms] } }.
+async function measurePage(browser, url, lengths, rounds) {
+    const { page, context, close } = await freshPage(browser);
     try {
-        return await withChromium(async (browser) => {
-            const { page, context } = await freshPage(browser);
-            await context.overridePermissions(new URL(server.url).origin, ["clipboard-read", "clipboard-write",
-                "clipboard-sanitized-write"]);
-            await page.goto(`${server.url}index.html`);
-            await programRunning(page);
-            await page.click(".rose-edit");
-            // Each action on a field of LENGTH units: its times in ms.
-            const measure = async (action, length) => {
+        await context.overridePermissions(new URL(url).origin, ["clipboard-read", "clipboard-write",
+            "clipboard-sanitized-write"]);
+        await page.goto(url);
+        await programRunning(page);
+        await page.click(".rose-edit");
+        const full = (length) => "7".repeat(length);
+        const actions = [
+            { name: "key at the end", before: (n) => [full(n), n], effect: (n) => ({ length: n + 1 }),
+                act: () => page.keyboard.press("8") },
+            { name: "paste of the whole", before: () => ["", 0], effect: (n) => ({ length: n }),
+                clipboard: true, ready: () => page.keyboard.down("Control"),
+                act: async () => {
+                    await page.keyboard.press("KeyV", { commands: ["paste"] });
+                    await page.keyboard.up("Control");
+                } },
+            { name: "Home", before: (n) => [full(n), n], effect: () => ({ caret: 0 }),
+                act: () => page.keyboard.press("Home") },
+            { name: "End", before: (n) => [full(n), 0], effect: (n) => ({ caret: n }),
+                act: () => page.keyboard.press("End") },
+        ];
+        const results = {};
+        for (const action of actions) {
+            results[action.name] = {};
+            for (const length of lengths) {
                 const times = [];
                 if (action.clipboard)
                     await page.evaluate((text) => navigator.clipboard.writeText(text), full(length));
@@ -87,45 +128,50 @@ await runBenchmark(async () => {
                     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 20))));
                     await action.ready?.();
                     await page.evaluate(arm, action.effect(length));
-                    await action.act(length);
+                    await action.act();
                     const ms = await page.evaluate(() => window.roseTiming);
                     if (round >= 0)
                         times.push(ms);
                 }
-                return times;
-            };
-            const full = (length) => "7".repeat(length);
-            const actions = [
-                { name: "key at the end", before: (n) => [full(n), n], effect: (n) => ({ length: n + 1 }),
-                    act: () => page.keyboard.press("8") },
-                { name: "paste of the whole", before: () => ["", 0], effect: (n) => ({ length: n }),
-                    clipboard: true, ready: () => page.keyboard.down("Control"),
-                    act: async () => {
-                        await page.keyboard.press("KeyV", { commands: ["paste"] });
-                        await page.keyboard.up("Control");
-                    } },
-                { name: "Home", before: (n) => [full(n), n], effect: () => ({ caret: 0 }),
-                    act: () => page.keyboard.press("Home") },
-                { name: "End", before: (n) => [full(n), 0], effect: (n) => ({ caret: n }),
-                    act: () => page.keyboard.press("End") },
-            ];
-            console.log(`the field at the paste limit (${limit} UTF-16 units): dispatch to the end of the frame that shows it, ${rounds} rounds;`);
-            console.log(`the same with ${short} units in the field, for the wait for a frame alone`);
+                results[action.name][length] = times;
+            }
+        }
+        return results;
+    } finally {
+        await close();
+    }
+}
+
+await runBenchmark(async () => {
+    const site = siteDir();
+    const rounds = Number(process.argv[3] ?? 21);
+    const root = await mkdtemp(join(tmpdir(), "rose-bench-field-"));
+    let server;
+    try {
+        await cp(site, root, { recursive: true });
+        await writePlainField(join(root, "bench-plain-field"), site);
+        server = await serve(root);
+        return await withChromium(async (browser) => {
+            const ours = await measurePage(browser, `${server.url}index.html`, [limit, short], rounds);
+            const plain = await measurePage(browser, `${server.url}bench-plain-field/index.html`, [limit], rounds);
+            console.log(`the field holding ${limit} UTF-16 units (the paste limit): ms from the dispatch to the end`);
+            console.log(`of the frame that shows the effect, ${rounds} rounds; beside it the median with ${short} units in`);
+            console.log(`the field (mostly the wait for a frame) and the median of a plain field alone in a page`);
             const rows = [];
             let met = true;
-            for (const action of actions) {
-                const times = await measure(action, limit);
-                const floor = await measure(action, short);
-                const middle = median(times);
+            for (const [name, times] of Object.entries(ours)) {
+                const middle = median(times[limit]);
                 const ok = middle < goalMs;
                 met &&= ok;
-                rows.push([action.name, middle.toFixed(2), quantile(times, 0.9).toFixed(2),
-                    Math.max(...times).toFixed(2), median(floor).toFixed(2), ok ? "met" : "MISSED"]);
+                rows.push([name, middle.toFixed(2), quantile(times[limit], 0.9).toFixed(2),
+                    Math.max(...times[limit]).toFixed(2), median(times[short]).toFixed(2),
+                    median(plain[name][limit]).toFixed(2), ok ? "met" : "MISSED"]);
             }
-            printTable(["action", "median ms", "p90 ms", "max ms", `${short} units: median ms`, `goal < ${goalMs} ms`], rows);
+            printTable(["action", "median", "p90", "max", `${short} units`, "plain field", `goal < ${goalMs}`], rows);
             return met;
         });
     } finally {
-        await server.stop();
+        await server?.stop();
+        await rm(root, { recursive: true, force: true });
     }
 });
