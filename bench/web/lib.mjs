@@ -1,0 +1,135 @@
+// What the browser benchmarks share: where the site and puppeteer-core are,
+// the site served by tools/serve-web.mjs, one headless Chromium with a
+// profile of its own, and the figures' medians and table.
+//
+// The site folder is the script's first argument, else ROSE_SITE_DIR, else
+// build-web/site; puppeteer-core is taken from the node_modules inside
+// ROSE_WEB_MODULES, else build-web/tests/web (where the web build installs
+// the browser tests' modules).
+import { spawn } from "node:child_process";
+import { mkdtemp, rm } from "node:fs/promises";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { createInterface } from "node:readline";
+import { fileURLToPath } from "node:url";
+
+export const sourceRoot = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
+
+export function siteDir() {
+    return resolve(process.argv[2] ?? process.env.ROSE_SITE_DIR ?? join(sourceRoot, "build-web", "site"));
+}
+
+function loadPuppeteer() {
+    const modules = resolve(process.env.ROSE_WEB_MODULES ?? join(sourceRoot, "build-web", "tests", "web"));
+    try {
+        return createRequire(join(modules, "package.json"))("puppeteer-core").default;
+    } catch (error) {
+        throw new Error(`no puppeteer-core in ${modules}/node_modules (build the web tree, or set ROSE_WEB_MODULES): ${error.message}`);
+    }
+}
+
+// The flags every Chromium here needs: no network beyond loopback, no GPU,
+// no sandbox as root, and nothing of its own running in the background.
+const chromiumFlags = [
+    "--no-sandbox",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+];
+
+// Big enough for the whole window (763×741 and the page's margin): the
+// largest-contentful-paint and element timings only count what is in view.
+export const viewport = { width: 1000, height: 800 };
+
+// tools/serve-web.mjs on DIR at a free port: { url, stop }.
+export async function serve(dir) {
+    const child = spawn(process.execPath, [join(sourceRoot, "tools", "serve-web.mjs"), dir, "--port", "0"], {
+        stdio: ["ignore", "pipe", "inherit"],
+    });
+    const exited = new Promise((done) => child.once("exit", done));
+    const url = await new Promise((done, fail) => {
+        createInterface({ input: child.stdout }).once("line", done);
+        child.once("exit", (code) => fail(new Error(`the server of ${dir} ended (${code}) before listening`)));
+    });
+    if (!/^http:\/\/127\.0\.0\.1:\d+\/$/.test(url))
+        throw new Error(`the server printed ${JSON.stringify(url)}, not its address`);
+    return {
+        url,
+        async stop() {
+            if (child.exitCode === null && child.signalCode === null)
+                child.kill("SIGTERM");
+            await exited;
+        },
+    };
+}
+
+// Runs FN with one headless Chromium and a fresh profile, always ending both.
+export async function withChromium(fn) {
+    const puppeteer = loadPuppeteer();
+    const profile = await mkdtemp(join(tmpdir(), "rose-bench-chromium-"));
+    const browser = await puppeteer.launch({
+        executablePath: process.env.ROSE_CHROMIUM ?? "/usr/bin/chromium",
+        headless: true,
+        args: [...chromiumFlags, `--user-data-dir=${profile}`],
+    });
+    try {
+        return await fn(browser);
+    } finally {
+        await browser.close();
+        await rm(profile, { recursive: true, force: true });
+    }
+}
+
+// A page in a browser context of its own: a cache and storage of its own.
+export async function freshPage(browser) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(viewport);
+    return { page, context, close: () => context.close() };
+}
+
+// Resolves once the program has shown its window.
+export async function programRunning(page) {
+    await page.waitForFunction(() => document.documentElement.dataset.roseState === "running", {
+        timeout: 30000,
+    });
+}
+
+export function median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// The value below which a fraction Q of VALUES lie (nearest rank).
+export function quantile(values, q) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.min(sorted.length - 1, Math.max(0, Math.ceil(q * sorted.length) - 1))];
+}
+
+// Prints ROWS (arrays of cells) under HEADER, each column as wide as its widest cell.
+export function printTable(header, rows) {
+    const widths = header.map((_, i) => Math.max(...[header, ...rows].map((row) => String(row[i]).length)));
+    const line = (row) => row.map((cell, i) => (i === 0 ? String(cell).padEnd(widths[i]) : String(cell).padStart(widths[i])))
+        .join("  ").trimEnd();
+    console.log(line(header));
+    for (const row of rows)
+        console.log(line(row));
+}
+
+// Ends the benchmark: 0 when every goal was met, 1 when one was missed.
+// Any error ends it with 2 and its message.
+export async function runBenchmark(fn) {
+    try {
+        const met = await fn();
+        console.log(met ? "every goal met" : "GOAL MISSED");
+        process.exitCode = met ? 0 : 1;
+    } catch (error) {
+        console.error(`error: ${error.stack ?? error}`);
+        process.exitCode = 2;
+    }
+}
