@@ -15,19 +15,23 @@ EM_JS(int, rose_locale_part, (int which, char *buffer, int size), {
         language = navigator.language;
     else
         language = Intl.NumberFormat().resolvedOptions().locale;
-    let text = null;
-    try {
-        if (which == 0) {
-            text = language.split("-")[0].toUpperCase();
-        } else {
-            const kind = which == 1 ? "decimal" : "group";
+    // Read once for each language: a number format takes tens of milliseconds to make.
+    if (!Module.roseLocaleParts || Module.roseLocaleParts.language != language) {
+        let items = [];
+        try {
             const parts = new Intl.NumberFormat(language).formatToParts(1234567.5);
-            const part = parts.find(function(p) { return p.type == kind; });
-            text = part ? part.value : "";
+            const part = function(kind) {
+                const found = parts.find(function(p) { return p.type == kind; });
+                return found ? found.value : "";
+            };
+            items = [ language.split("-")[0].toUpperCase(), part("decimal"), part("group") ];
+        } catch (e) {
         }
-    } catch (e) {
-        return -1;
+        Module.roseLocaleParts = {language : language, items : items};
     }
+    const text = Module.roseLocaleParts.items[which];
+    if (text == null)
+        return -1;
     return stringToUTF8(text, buffer, size);
 });
 
