@@ -1,7 +1,8 @@
 // Writes where the Linux window draws each of its labels, as the box of the
 // pixels its text inks (left, top, right, bottom, relative to the client
 // area), after a side length of 20 has been computed; and the other controls'
-// rectangles. The browser tests compare the page with it (tests/web).
+// rectangles, as JSON into the file the first argument names. The browser
+// tests compare the page with it (tests/web).
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -14,6 +15,13 @@ using namespace rose;
 
 int main(int argc, char **argv) {
     QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: form_ink_boxes FILE\n");
+        return 2;
+    }
+    std::FILE *out = std::fopen(argv[1], "w");
+    if (!out)
+        return 1;
     RequireDerivedFormResource = true;
     TForm1 form;
     form.loadLayout();
@@ -24,7 +32,7 @@ int main(int argc, char **argv) {
     form.Button1->click();
     const QImage shown = form.grab().toImage();
     const QRgb ground = shown.pixel(2, 2);
-    std::printf("{\"labels\":{");
+    std::fprintf(out, "{\"labels\":{");
     const char *separator = "";
     for (const TLabel *label : {form.Label1, form.Label2, form.Label3, form.Label4}) {
         int left = shown.width(), top = shown.height(), right = -1, bottom = -1;
@@ -36,22 +44,22 @@ int main(int argc, char **argv) {
                     right = std::max(right, x);
                     bottom = std::max(bottom, y);
                 }
-        std::printf("%s\"%s\":[%d,%d,%d,%d]", separator, qPrintable(label->objectName()), left, top,
-                    right, bottom);
+        std::fprintf(out, "%s\"%s\":[%d,%d,%d,%d]", separator, qPrintable(label->objectName()),
+                     left, top, right, bottom);
         separator = ",";
     }
-    std::printf("},\"controls\":{");
+    std::fprintf(out, "},\"controls\":{");
     separator = "";
     for (const QWidget *control :
          {static_cast<QWidget *>(form.Edit1), static_cast<QWidget *>(form.Button1),
           static_cast<QWidget *>(form.Image1)}) {
         const QRect box = control->geometry();
-        std::printf("%s\"%s\":[%d,%d,%d,%d]", separator, qPrintable(control->objectName()),
-                    box.left(), box.top(), box.right(), box.bottom());
+        std::fprintf(out, "%s\"%s\":[%d,%d,%d,%d]", separator, qPrintable(control->objectName()),
+                     box.left(), box.top(), box.right(), box.bottom());
         separator = ",";
     }
     const QRgb colour = shown.pixel(2, 2);
-    std::printf("},\"colour\":[%d,%d,%d],\"client\":[%d,%d]}\n", qRed(colour), qGreen(colour),
-                qBlue(colour), form.width(), form.height());
-    return 0;
+    std::fprintf(out, "},\"colour\":[%d,%d,%d],\"client\":[%d,%d]}\n", qRed(colour), qGreen(colour),
+                 qBlue(colour), form.width(), form.height());
+    return std::fclose(out) == 0 ? 0 : 1;
 }

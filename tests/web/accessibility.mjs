@@ -4,10 +4,9 @@
 // the prompt as an alert dialog with its text, the window behind it hidden.
 // Only Chromium lays its tree open to the test driver.
 //
-//   node accessibility.mjs chromium SITE
-import { runTest, openPage, settle } from "./harness.mjs";
-
-const [browserName, site] = process.argv.slice(2);
+//   node accessibility.mjs chromium SITE_DIR [SCREENSHOT_DIR]
+import { runTest } from "./harness.mjs";
+import { openPage, settle, promptShown } from "./page_steps.mjs";
 
 function nodes(tree) {
   const all = [];
@@ -19,8 +18,9 @@ function nodes(tree) {
   return all;
 }
 
-await runTest(async (check) => {
-  const { page } = await openPage(browserName, site);
+await runTest({ checks: 6 }, async (t) => {
+  const check = (condition, name) => t.ok(condition, name);
+  const { page } = await openPage(t);
   let all = nodes(await page.accessibility.snapshot());
   const field = all.find((node) => node.role == "textbox");
   check(field && field.name == "Na oplotenie záhonu ruží sme potrebovali spolu … m.",
@@ -40,8 +40,7 @@ await runTest(async (check) => {
 
   await page.evaluate(() => { document.querySelector(".rose-edit").value = "abc"; });
   await page.click(".rose-button");
-  await page.waitForFunction(() => document.getElementById("rose-prompt").open &&
-    document.getElementById("rose-prompt").style.visibility == "");
+  await promptShown(page);
   all = nodes(await page.accessibility.snapshot());
   const dialog = all.find((node) => node.role == "alertdialog");
   check(dialog && dialog.name == "rose-bed" && dialog.modal &&

@@ -3,16 +3,16 @@
 // exit code it ends with, a start without the layout record, the user's text
 // shown as text (never run as markup), and ?debug-log's report in the console.
 //
-//   node dialog.mjs BROWSER SITE SITE_WITHOUT_LAYOUT
-import { runTest, openPage, settle } from "./harness.mjs";
+//   node dialog.mjs BROWSER SITE_DIR SCREENSHOT_DIR SITE_WITHOUT_LAYOUT_DIR
+import { runTest } from "./harness.mjs";
+import { openPage, settle, promptShown } from "./page_steps.mjs";
 
-const [browserName, site, siteWithoutLayout] = process.argv.slice(2);
+const siteWithoutLayout = process.argv[5];
 
 async function promptFor(page, text) {
   await page.evaluate((value) => { document.querySelector(".rose-edit").value = value; }, text);
   await page.click(".rose-button");
-  await page.waitForFunction(() => document.getElementById("rose-prompt").open &&
-    document.getElementById("rose-prompt").style.visibility == "");
+  await promptShown(page);
   return page.evaluate(() => {
     const dialog = document.getElementById("rose-prompt");
     const buttons = [...dialog.querySelectorAll(".buttons button")];
@@ -37,10 +37,11 @@ const ended = (page) => page.waitForFunction(
     shown: !document.getElementById("rose-ended").hidden,
   })));
 
-await runTest(async (check) => {
+await runTest({ checks: 18, timeoutSeconds: 200 }, async (t) => {
+  const check = (condition, name) => t.ok(condition, name);
   // The prompt: its contract, and OK going on.
   {
-    const { page } = await openPage(browserName, site);
+    const { page } = await openPage(t);
     const seen = await promptFor(page, "abc");
     check(seen.role == "alertdialog" && seen.modal && seen.formInert,
       `the prompt is modal over an inert form: ${JSON.stringify(seen)}`);
@@ -77,7 +78,7 @@ await runTest(async (check) => {
     ["Cancel", (page) => page.click("#rose-prompt .buttons button:nth-child(2)")],
     ["the close box", (page) => page.click("#rose-prompt .close")],
   ]) {
-    const { page } = await openPage(browserName, site);
+    const { page } = await openPage(t);
     await promptFor(page, "abc");
     await act(page);
     const end = await ended(page);
@@ -85,7 +86,7 @@ await runTest(async (check) => {
   }
   // The user's words are text: markup in them is shown, never run or fetched.
   {
-    const { page, requests, dialogs } = await openPage(browserName, site);
+    const { page, requests, dialogs } = await openPage(t);
     const markup = "<img src=x onerror=alert(1)>";
     const seen = await promptFor(page, markup);
     const elements = await page.evaluate(() =>
@@ -100,7 +101,7 @@ await runTest(async (check) => {
   // Under Arabic the dialog's parts change sides and every text reads right
   // to left, the form's controls keeping their places.
   {
-    const { page } = await openPage(browserName, site, { language: "ar" });
+    const { page } = await openPage(t, { language: "ar" });
     await promptFor(page, "abc");
     const seen = await page.evaluate(() => {
       const box = (selector) => document.querySelector(selector).getBoundingClientRect();
@@ -123,9 +124,8 @@ await runTest(async (check) => {
   }
   // A start without the layout record: the prompt, then 217 after OK.
   {
-    const { page } = await openPage(browserName, siteWithoutLayout, { waitForRunning: false });
-    await page.waitForFunction(() => document.getElementById("rose-prompt").open &&
-      document.getElementById("rose-prompt").style.visibility == "");
+    const { page } = await openPage(t, { dir: siteWithoutLayout, running: false });
+    await promptShown(page);
     const text = await page.evaluate(() => document.getElementById("rose-prompt-text").textContent);
     check(text.startsWith("Form resource TForm1 not found."), `start-up: ${JSON.stringify(text)}`);
     await page.keyboard.press("Enter");
@@ -134,11 +134,11 @@ await runTest(async (check) => {
   }
   // ?debug-log: each report reaches the console whole, as one entry.
   {
-    const { page, consoleMessages } = await openPage(browserName, site + "?debug-log");
+    const { page, consoleLines } = await openPage(t, { query: "?debug-log" });
     await promptFor(page, "abc");
     await page.keyboard.press("Enter");
     await settle(page);
-    const report = consoleMessages.find((text) => text.includes("\"abc\" is an invalid float"));
+    const report = consoleLines.find((text) => text.includes("\"abc\" is an invalid float"));
     check(report !== undefined && report.startsWith("TApplication.HandleException") &&
       report.includes("Stack trace:"),
       `the report in the console: ${JSON.stringify(report)}`);

@@ -3,23 +3,29 @@
 // where the Linux window inks it (form_ink_boxes), after a side length of 20
 // has been computed in both.
 //
-//   node geometry.mjs BROWSER SITE LINUX_BOXES_JSON [SCREENSHOT]
+//   node geometry.mjs BROWSER SITE_DIR SCREENSHOT_DIR LINUX_BOXES_JSON
 import fs from "node:fs";
-import { runTest, openPage, settle } from "./harness.mjs";
+import path from "node:path";
+import { runTest } from "./harness.mjs";
+import { openPage, settle } from "./page_steps.mjs";
 
-const [browserName, site, linuxFile, screenshot] = process.argv.slice(2);
+const [browserName, , screenshotDir, linuxFile] = process.argv.slice(2);
 const linux = JSON.parse(fs.readFileSync(linuxFile, "utf8"));
 const tolerance = 2;
 
-await runTest(async (check) => {
-  const { page } = await openPage(browserName, site);
+await runTest({ checks: 2 + Object.keys(linux.labels).length + Object.keys(linux.controls).length },
+  async (t) => {
+  const check = (condition, name) => t.ok(condition, name);
+  const { page } = await openPage(t);
   await page.evaluate(() => { document.querySelector(".rose-edit").value = "20"; });
   await page.click(".rose-button");
   // Nothing of the page's own shows: the field's caret and the button's focus ring.
   await page.evaluate(() => document.activeElement.blur());
   await settle(page);
   const form = await page.$(".rose-form");
-  const png = await form.screenshot(screenshot ? { path: screenshot } : {});
+  if (screenshotDir) fs.mkdirSync(screenshotDir, { recursive: true });
+  const png = await form.screenshot(screenshotDir ?
+    { path: path.join(screenshotDir, `window-${browserName}.png`) } : {});
   const seen = await page.evaluate(async (bytes) => {
     const image = await createImageBitmap(new Blob([new Uint8Array(bytes)], { type: "image/png" }));
     const canvas = document.createElement("canvas");

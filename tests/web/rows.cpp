@@ -1,6 +1,7 @@
 // Writes the tables that every program answers alike (keys, pastes,
-// bidirectional controls, side lengths, the prompt's buttons) as JSON on
-// standard output, for the browser tests, which run them against the page.
+// bidirectional controls, side lengths, the prompt's buttons) as JSON into
+// the file named by the first argument, for the browser tests, which run them
+// against the page.
 #include "tests/support/bidi_rows.h"
 #include "tests/support/caption_rows.h"
 #include "tests/support/keyboard_rows.h"
@@ -72,7 +73,11 @@ const char *keyName(Key key) {
 
 } // namespace
 
-int main() {
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: web_rows FILE\n");
+        return 2;
+    }
     nlohmann::json rows;
     for (const auto &row : rose::test::kKeyRows)
         rows["keys"].push_back({{"name", row.name},
@@ -102,8 +107,11 @@ int main() {
                       {"cancel", rose::kPromptCancelCaption},
                       {"untitled", rose::kPromptUntitled}};
     const std::string text = rows.dump() + "\n";
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    // The runtime stays up after main: what is buffered goes out now.
-    std::fflush(stdout);
+    std::FILE *file = std::fopen(argv[1], "wb");
+    const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (!file || std::fclose(file) != 0 || !written) {
+        std::fprintf(stderr, "web_rows: cannot write %s\n", argv[1]);
+        return 1;
+    }
     return 0;
 }

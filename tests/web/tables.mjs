@@ -5,11 +5,12 @@
 // side length under a decimal point and, with the browser's language Slovak,
 // a comma.
 //
-//   node tables.mjs BROWSER SITE ROWS_JSON
+//   node tables.mjs BROWSER SITE_DIR SCREENSHOT_DIR ROWS_JSON
 import fs from "node:fs";
-import { runTest, openPage, settle } from "./harness.mjs";
+import { runTest } from "./harness.mjs";
+import { openPage, settle, promptShown } from "./page_steps.mjs";
 
-const [browserName, site, rowsFile] = process.argv.slice(2);
+const [browserName, , , rowsFile] = process.argv.slice(2);
 const rows = JSON.parse(fs.readFileSync(rowsFile, "utf8"));
 
 const keyNames = {
@@ -42,8 +43,8 @@ const countPrompts = () => {
   }).observe(dialog, { attributes: true, attributeFilter: ["open", "style"] });
 };
 
-async function keyRows(check) {
-  const { page } = await openPage(browserName, site);
+async function keyRows(t, check) {
+  const { page } = await openPage(t);
   await page.evaluate(countPrompts);
   for (const row of rows.keys) {
     // A text that is no number: each run of the button shows the prompt.
@@ -86,8 +87,8 @@ const offerClipboard = () => {
   }, true);
 };
 
-async function pasteRows(check) {
-  const { page } = await openPage(browserName, site);
+async function pasteRows(t, check) {
+  const { page } = await openPage(t);
   await page.evaluate(offerClipboard);
   for (const [name, keys] of [["Ctrl+V", ["Control", "KeyV"]], ["Shift+Insert", ["Shift", "Insert"]]]) {
     for (const row of rows.pastes) {
@@ -111,9 +112,9 @@ async function pasteRows(check) {
       }));
       if (seen.received !== row.pasted && seen.received === row.pasted.replace(/\0/g, "")) {
         // Firefox's clipboard takes no NUL: the page never sees one.
-        console.log(`paste ${name} ${row.name}: this browser's clipboard drops NUL; ` +
-          `the field must hold what arrived`);
-        check(seen.value === seen.received, `paste ${name} ${row.name}: field ${JSON.stringify(seen.value)}`);
+        check(browserName == "firefox", `paste ${name} ${row.name}: the clipboard dropped the NUL`);
+        check(seen.value === seen.received, `paste ${name} ${row.name}: the field holds what ` +
+          `arrived: ${JSON.stringify(seen.value)}`);
         continue;
       }
       check(seen.received === row.pasted, `paste ${name} ${row.name}: the clipboard held ` +
@@ -125,14 +126,13 @@ async function pasteRows(check) {
   }
 }
 
-async function bidiRows(check) {
-  const { page } = await openPage(browserName, site);
+async function bidiRows(t, check) {
+  const { page } = await openPage(t);
   for (const row of rows.bidi) {
     await page.evaluate((text) => { document.querySelector(".rose-edit").value = text; },
       row.text + "12");
     await page.click(".rose-button");
-    await page.waitForFunction(() => document.getElementById("rose-prompt").open &&
-      document.getElementById("rose-prompt").style.visibility == "");
+    await promptShown(page);
     const shown = await page.evaluate(() => document.getElementById("rose-prompt-text").textContent);
     const kept = rows.bidi.filter((other) => shown.includes(other.text)).map((other) => other.name);
     check(kept.length == 0 && shown.startsWith("\"12\" is an invalid float."),
@@ -142,8 +142,8 @@ async function bidiRows(check) {
   }
 }
 
-async function captionRows(check, language) {
-  const { page } = await openPage(browserName, site, { language });
+async function captionRows(t, check, language) {
+  const { page } = await openPage(t, { language });
   for (const row of rows.captions) {
     const field = language == "sk" ? row.fieldComma : row.field;
     const want = language == "sk" ? row.captionComma : row.caption;
@@ -156,10 +156,13 @@ async function captionRows(check, language) {
   }
 }
 
-await runTest(async (check) => {
-  await keyRows(check);
-  await pasteRows(check);
-  await bidiRows(check);
-  await captionRows(check, "en");
-  await captionRows(check, "sk");
+const planned = rows.keys.length + 2 * 2 * rows.pastes.length + rows.bidi.length +
+  2 * rows.captions.length;
+await runTest({ checks: planned, timeoutSeconds: 600 }, async (t) => {
+  const check = (condition, name) => t.ok(condition, name);
+  await keyRows(t, check);
+  await pasteRows(t, check);
+  await bidiRows(t, check);
+  await captionRows(t, check, "en-US");
+  await captionRows(t, check, "sk");
 });
