@@ -7,6 +7,12 @@
 #include "toolkit/win32/tform.h"
 #include "toolkit/win32/timage.h"
 #include "toolkit/win32/tlabel.h"
+#elif defined(ROSE_TOOLKIT_WEB)
+#include "toolkit/web/tbutton.h"
+#include "toolkit/web/tedit.h"
+#include "toolkit/web/tform.h"
+#include "toolkit/web/timage.h"
+#include "toolkit/web/tlabel.h"
 #else
 #include "toolkit/qt/tbutton.h"
 #include "toolkit/qt/tedit.h"

@@ -1,0 +1,84 @@
+// The page's side of the browser backend (dom.js): the elements behind the
+// form's controls, the queue of the user's events and the modal prompt. An
+// element is named by the number the page gave it; 0 names none.
+#pragma once
+
+extern "C" {
+
+enum RoseElementKind {
+    kRoseForm = 0,
+    kRoseLabel = 1,
+    kRoseEdit = 2,
+    kRoseButton = 3,
+    kRoseImage = 4
+};
+
+int rose_dom_create(int kind, int form);
+void rose_dom_set_text(int element, const char *text);
+// The field's text as UTF-8 into `buffer`; returns its whole length in bytes.
+int rose_dom_get_text(int element, char *buffer, int size);
+void rose_dom_set_bounds(int element, int left, int top, int width, int height);
+void rose_dom_set_width(int element, int width);
+void rose_dom_set_font(int element, const char *family, int pixels, int stretch, int red, int green,
+                       int blue);
+void rose_dom_set_color(int element, int red, int green, int blue);
+// An attribute of the element; a null value removes it.
+void rose_dom_set_attribute(int element, const char *name, const char *value);
+void rose_dom_set_picture(int element, const char *bytes, int size);
+// Shows the label cut at `width` pixels, ending in an ellipsis.
+void rose_dom_set_cut(int element, int width);
+// Width and height in pixels of one line of `text` in the font.
+void rose_dom_measure(const char *text, const char *family, int pixels, int stretch, int *width,
+                      int *height);
+int rose_dom_family_shipped(const char *family);
+void rose_dom_set_direction(int rightToLeft);
+void rose_dom_set_title(const char *title);
+void rose_dom_show(int element, int shown);
+void rose_dom_set_enabled(int element, int enabled);
+int rose_dom_enabled(int element);
+int rose_dom_exists(int element);
+void rose_dom_focus(int element);
+int rose_dom_focused(void);
+void rose_dom_select_all(int element);
+void rose_dom_move_caret(int element, int forward, int extend);
+// A paste or drop refused whole: the field shows it plainly for a moment.
+void rose_dom_cue_refused(int element);
+// The viewport, the page's screen, in CSS pixels.
+void rose_dom_viewport(int *width, int *height);
+// Where the element stands in the viewport.
+void rose_dom_rect(int element, int *left, int *top, int *width, int *height);
+
+// The next queued event into `fields` (rose::web::kEventFields ints); 0 when none.
+int rose_dom_next_event(int *fields);
+int rose_dom_pending(void);
+// Sleeps until an event is queued; the program's stack is kept meanwhile.
+void rose_dom_wait_event(void);
+
+// The modal prompt. Prepared with its title and buttons (captions separated
+// by "\n", "&" before an access key), it tells what its parts take around
+// the text and how high a line is; shown with its text at a place; then the
+// wait for the answer: the index of the button, or `cancelButton` for Escape
+// and the close box.
+void rose_dom_prompt_prepare(const char *title, const char *buttons, int rightToLeft);
+void rose_dom_prompt_chrome(int *width, int *height, int *lineHeight);
+int rose_dom_prompt_text_width(const char *text);
+void rose_dom_prompt_set_text(const char *text, int *width, int *height);
+void rose_dom_prompt_show(int left, int top, int defaultButton);
+int rose_dom_prompt_wait(int cancelButton);
+}
+
+namespace rose::web {
+
+// What the page queues for the program, as the fields of rose_dom_next_event:
+// type, element, then for a key: KeyName, shift, control, alt, release,
+// repeat; for a focus: whether a mouse press gave it.
+enum class EventType { Key = 1, Click = 2, Focus = 3, Release = 4, Blur = 5 };
+inline constexpr int kEventFields = 8;
+
+} // namespace rose::web
+
+extern "C" {
+// A file the page fetched for the program before it started ("images/roses.jpg"),
+// copied into memory the caller frees; null when the page has none of that name.
+char *rose_dom_page_resource(const char *path, int *size);
+}

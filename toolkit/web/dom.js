@@ -1,0 +1,518 @@
+// The page's side of the browser backend: the elements behind the form's
+// controls, the queue of the user's events, and the modal prompt. The program
+// decides everything the user sees (toolkit/); this only makes elements, sets
+// their properties, measures text and hands events over. User text only ever
+// goes into the page as text, never as markup.
+mergeInto(LibraryManager.library, {
+  $RoseDom: {
+    elements: [null],
+    queue: [],
+    wake: null,
+    // The element a mouse press is about to focus, and the one the program focuses.
+    pressed: null,
+    programFocus: null,
+    canvas: null,
+    prompt: null,
+
+    add: function (element) {
+      RoseDom.elements.push(element);
+      element.roseId = RoseDom.elements.length - 1;
+      return element.roseId;
+    },
+    idOf: function (element) {
+      return element && element.roseId ? element.roseId : 0;
+    },
+    // Queues an event for the program and wakes it. The wake-up waits for the
+    // current task's script to end: the program's stack must be empty then.
+    push: function (fields) {
+      RoseDom.queue.push(fields);
+      if (RoseDom.wake) {
+        const wake = RoseDom.wake;
+        RoseDom.wake = null;
+        queueMicrotask(wake);
+      }
+    },
+    // The key as the program names it (KeyName), whatever the keyboard's layout.
+    keyName: function (event) {
+      switch (event.key) {
+        case "Tab": return 0;
+        case "ArrowLeft": return 1;
+        case "ArrowRight": return 2;
+        case "ArrowUp": return 3;
+        case "ArrowDown": return 4;
+        case "Enter": return 5;
+        case " ": return 6;
+        case "Escape": return 7;
+        case "Insert": return 10;
+      }
+      const letter = event.key.length == 1 ? event.key.toLowerCase() : "";
+      if (letter == "a") return 8;
+      if (letter == "v") return 9;
+      return 11;
+    },
+    focusedKind: function (element) {
+      if (element.tagName == "BUTTON") return 0;
+      if (element.tagName == "INPUT") return 1;
+      return 2;
+    },
+    onKey: function (event) {
+      if (event.isComposing) return;
+      const element = document.activeElement;
+      const control = RoseDom.idOf(element);
+      const key = RoseDom.keyName(event);
+      const release = event.type == "keyup" ? 1 : 0;
+      const fields = [1, control, key, event.shiftKey ? 1 : 0, event.ctrlKey ? 1 : 0,
+        event.altKey ? 1 : 0, release, event.repeat ? 1 : 0];
+      const action = Module["_rose_web_key_action"](control ? RoseDom.focusedKind(element) : 2,
+        key, fields[3], fields[4], fields[5], release, fields[7]);
+      // The control answers the key as it would anywhere; a paste key's paste
+      // arrives as the field's paste event.
+      if (action == 0 || action == 10) return;
+      event.preventDefault();
+      RoseDom.push(fields);
+    },
+    // What a paste of `text` puts into the field, by the field's paste rule,
+    // or null when it is refused whole.
+    acceptedPaste: function (text, kept) {
+      const bytes = (text.length + 1) * 2;
+      const buffer = _malloc(bytes);
+      stringToUTF16(text, buffer, bytes);
+      const result = Module["_rose_web_paste"](buffer, text.length, kept);
+      _free(buffer);
+      return result ? UTF16ToString(result) : null;
+    },
+    insert: function (input, text) {
+      // The browser's own insertion keeps the field's undo history.
+      input.focus();
+      if (!document.execCommand("insertText", false, text))
+        input.setRangeText(text, input.selectionStart, input.selectionEnd, "end");
+    },
+    onPaste: function (event) {
+      const input = event.currentTarget;
+      event.preventDefault();
+      if (input.readOnly) return;
+      const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+      const selected = input.selectionEnd - input.selectionStart;
+      const accepted = RoseDom.acceptedPaste(text, input.value.length - selected);
+      if (accepted === null) {
+        RoseDom.cue(input);
+        return;
+      }
+      if (accepted.length || selected) RoseDom.insert(input, accepted);
+    },
+    onDrop: function (event) {
+      const input = event.currentTarget;
+      const text = event.dataTransfer ? event.dataTransfer.getData("text/plain") : "";
+      if (!text) return;
+      const accepted = RoseDom.acceptedPaste(text, input.value.length);
+      if (accepted === text) return;
+      // Refused, or taken only in part: nothing of the drag goes in as it is.
+      event.preventDefault();
+      event.dataTransfer.dropEffect = "none";
+      if (accepted === null) RoseDom.cue(input);
+      else if (accepted.length) RoseDom.insert(input, accepted);
+    },
+    cue: function (input) {
+      input.classList.remove("refused");
+      // Read back so that a second refusal starts the cue again.
+      void input.offsetWidth;
+      input.classList.add("refused");
+    },
+    measure: function (text, font, stretch) {
+      if (!RoseDom.canvas) RoseDom.canvas = document.createElement("canvas").getContext("2d");
+      const context = RoseDom.canvas;
+      context.font = font;
+      const metrics = context.measureText(text);
+      const ascent = metrics.fontBoundingBoxAscent;
+      const descent = metrics.fontBoundingBoxDescent;
+      return {
+        width: Math.ceil(metrics.width * stretch / 100),
+        height: Math.ceil(ascent) + Math.ceil(descent),
+      };
+    },
+    fontOf: function (family, pixels) {
+      return pixels + "px \"" + family + "\"";
+    },
+    // The prompt's buttons from their captions: "&" marks the access key.
+    button: function (caption, index) {
+      const button = document.createElement("button");
+      button.type = "button";
+      const mark = caption.indexOf("&");
+      if (mark >= 0 && mark + 1 < caption.length) {
+        const key = caption.charAt(mark + 1);
+        button.append(caption.slice(0, mark));
+        const underlined = document.createElement("u");
+        underlined.textContent = key;
+        button.append(underlined, caption.slice(mark + 2));
+        button.dataset.accessKey = key.toLowerCase();
+        button.accessKey = key.toLowerCase();
+      } else {
+        button.textContent = caption;
+      }
+      button.dataset.answer = index;
+      return button;
+    },
+  },
+
+  rose_dom_create__deps: ["$RoseDom"],
+  rose_dom_create: function (kind, form) {
+    const tags = ["div", "div", "input", "button", "img"];
+    const element = document.createElement(tags[kind]);
+    element.className = ["rose-form", "rose-label", "rose-edit", "rose-button", "rose-image"][kind];
+    const id = RoseDom.add(element);
+    if (kind == 0) {
+      element.setAttribute("role", "application");
+      element.hidden = true;
+      element.addEventListener("keydown", RoseDom.onKey, true);
+      element.addEventListener("keyup", RoseDom.onKey, true);
+      (document.getElementById("rose-screen") || document.body).append(element);
+      return id;
+    }
+    if (kind == 2) {
+      element.type = "text";
+      element.spellcheck = false;
+      element.autocomplete = "off";
+      element.setAttribute("autocapitalize", "off");
+      element.addEventListener("paste", RoseDom.onPaste);
+      element.addEventListener("drop", RoseDom.onDrop);
+      element.addEventListener("animationend", function () { element.classList.remove("refused"); });
+      element.addEventListener("mousedown", function () { RoseDom.pressed = element; });
+      element.addEventListener("mouseup", function () {
+        RoseDom.pressed = null;
+        RoseDom.push([4, id, 0, 0, 0, 0, 0, 0]);
+      });
+    }
+    if (kind == 3) {
+      element.type = "button";
+      element.addEventListener("click", function () { RoseDom.push([2, id, 0, 0, 0, 0, 0, 0]); });
+    }
+    if (kind == 2 || kind == 3) {
+      element.addEventListener("focus", function () {
+        if (RoseDom.programFocus === element) return;
+        RoseDom.push([3, id, RoseDom.pressed === element ? 1 : 0, 0, 0, 0, 0, 0]);
+      });
+      element.addEventListener("blur", function () { RoseDom.push([5, id, 0, 0, 0, 0, 0, 0]); });
+    }
+    if (kind == 4) {
+      element.alt = "";
+      element.draggable = false;
+    }
+    RoseDom.elements[form].append(element);
+    return id;
+  },
+
+  rose_dom_set_text__deps: ["$RoseDom"],
+  rose_dom_set_text: function (id, text) {
+    const element = RoseDom.elements[id];
+    const value = UTF8ToString(text);
+    if (element.tagName == "INPUT") {
+      element.value = value;
+    } else if (element.classList.contains("rose-label")) {
+      // The text in a box of its own, which a substitute face's stretch widens.
+      const line = document.createElement("span");
+      line.textContent = value;
+      element.replaceChildren(line);
+    } else {
+      element.textContent = value;
+    }
+  },
+
+  rose_dom_get_text__deps: ["$RoseDom"],
+  rose_dom_get_text: function (id, buffer, size) {
+    const value = RoseDom.elements[id].value;
+    const length = lengthBytesUTF8(value);
+    if (length < size) stringToUTF8(value, buffer, size);
+    return length;
+  },
+
+  rose_dom_set_bounds__deps: ["$RoseDom"],
+  rose_dom_set_bounds: function (id, left, top, width, height) {
+    const style = RoseDom.elements[id].style;
+    style.left = left + "px";
+    style.top = top + "px";
+    style.width = width + "px";
+    style.height = height + "px";
+  },
+
+  rose_dom_set_width__deps: ["$RoseDom"],
+  rose_dom_set_width: function (id, width) {
+    RoseDom.elements[id].style.width = width + "px";
+  },
+
+  rose_dom_set_font__deps: ["$RoseDom"],
+  rose_dom_set_font: function (id, family, pixels, stretch, red, green, blue) {
+    const element = RoseDom.elements[id];
+    const style = element.style;
+    style.fontFamily = "\"" + UTF8ToString(family) + "\"";
+    style.fontSize = pixels + "px";
+    element.dataset.stretch = stretch;
+    // A substitute face is widened or narrowed to keep the designed widths.
+    style.setProperty("--rose-stretch", String(stretch / 100));
+    if (element.tagName == "DIV") style.color = "rgb(" + red + "," + green + "," + blue + ")";
+  },
+
+  rose_dom_set_color__deps: ["$RoseDom"],
+  rose_dom_set_color: function (id, red, green, blue) {
+    RoseDom.elements[id].style.backgroundColor = "rgb(" + red + "," + green + "," + blue + ")";
+  },
+
+  rose_dom_set_attribute__deps: ["$RoseDom"],
+  rose_dom_set_attribute: function (id, name, value) {
+    const element = RoseDom.elements[id];
+    if (value) element.setAttribute(UTF8ToString(name), UTF8ToString(value));
+    else element.removeAttribute(UTF8ToString(name));
+  },
+
+  rose_dom_set_picture__deps: ["$RoseDom"],
+  rose_dom_set_picture: function (id, bytes, size) {
+    const element = RoseDom.elements[id];
+    const data = HEAPU8.slice(bytes, bytes + size);
+    if (element.src) URL.revokeObjectURL(element.src);
+    element.src = URL.createObjectURL(new Blob([data], { type: "image/jpeg" }));
+  },
+
+  rose_dom_set_cut__deps: ["$RoseDom"],
+  rose_dom_set_cut: function (id, width) {
+    const element = RoseDom.elements[id];
+    element.style.width = width + "px";
+    element.classList.add("cut");
+  },
+
+  rose_dom_measure__deps: ["$RoseDom"],
+  rose_dom_measure: function (text, family, pixels, stretch, width, height) {
+    const size = RoseDom.measure(UTF8ToString(text),
+      RoseDom.fontOf(UTF8ToString(family), pixels), stretch);
+    HEAP32[width >> 2] = size.width;
+    HEAP32[height >> 2] = size.height;
+  },
+
+  rose_dom_family_shipped: function (family) {
+    // The faces the page ships; the system's fonts are not the page's to list.
+    const name = UTF8ToString(family).toLowerCase();
+    let shipped = false;
+    document.fonts.forEach(function (face) {
+      if (face.family.replace(/"/g, "").toLowerCase() == name) shipped = true;
+    });
+    return shipped ? 1 : 0;
+  },
+
+  rose_dom_set_direction: function (rightToLeft) {
+    document.documentElement.dir = rightToLeft ? "rtl" : "ltr";
+  },
+
+  rose_dom_set_title: function (title) {
+    document.title = UTF8ToString(title);
+  },
+
+  rose_dom_show__deps: ["$RoseDom"],
+  rose_dom_show: function (id, shown) {
+    RoseDom.elements[id].hidden = !shown;
+    if (shown) document.documentElement.dataset.roseState = "running";
+  },
+
+  rose_dom_set_enabled__deps: ["$RoseDom"],
+  rose_dom_set_enabled: function (id, enabled) {
+    const element = RoseDom.elements[id];
+    element.inert = !enabled;
+    if (enabled) element.removeAttribute("aria-disabled");
+    else element.setAttribute("aria-disabled", "true");
+  },
+
+  rose_dom_enabled__deps: ["$RoseDom"],
+  rose_dom_enabled: function (id) {
+    return RoseDom.elements[id].inert ? 0 : 1;
+  },
+
+  rose_dom_exists__deps: ["$RoseDom"],
+  rose_dom_exists: function (id) {
+    return id > 0 && id < RoseDom.elements.length && RoseDom.elements[id].isConnected ? 1 : 0;
+  },
+
+  rose_dom_focus__deps: ["$RoseDom"],
+  rose_dom_focus: function (id) {
+    const element = RoseDom.elements[id];
+    RoseDom.programFocus = element;
+    element.focus();
+    RoseDom.programFocus = null;
+  },
+
+  rose_dom_focused__deps: ["$RoseDom"],
+  rose_dom_focused: function () {
+    return RoseDom.idOf(document.activeElement);
+  },
+
+  rose_dom_select_all__deps: ["$RoseDom"],
+  rose_dom_select_all: function (id) {
+    RoseDom.elements[id].select();
+  },
+
+  rose_dom_move_caret__deps: ["$RoseDom"],
+  rose_dom_move_caret: function (id, forward, extend) {
+    const input = RoseDom.elements[id];
+    const length = input.value.length;
+    const backward = input.selectionDirection == "backward";
+    let anchor = backward ? input.selectionEnd : input.selectionStart;
+    let caret = backward ? input.selectionStart : input.selectionEnd;
+    if (!extend && anchor != caret) {
+      // Without Shift a selection collapses to the side the caret moves to.
+      caret = forward ? Math.max(anchor, caret) : Math.min(anchor, caret);
+    } else {
+      // One character: a surrogate pair is one.
+      const step = function (at) {
+        const unit = input.value.charCodeAt(forward ? at : at - 1);
+        const pair = unit >= 0xdc00 && unit <= 0xdfff && !forward ||
+          unit >= 0xd800 && unit <= 0xdbff && forward;
+        return pair ? 2 : 1;
+      };
+      caret = forward ? Math.min(length, caret + step(caret)) : Math.max(0, caret - step(caret));
+    }
+    if (!extend) anchor = caret;
+    if (caret < anchor) input.setSelectionRange(caret, anchor, "backward");
+    else input.setSelectionRange(anchor, caret, "forward");
+  },
+
+  rose_dom_cue_refused__deps: ["$RoseDom"],
+  rose_dom_cue_refused: function (id) {
+    RoseDom.cue(RoseDom.elements[id]);
+  },
+
+  rose_dom_viewport: function (width, height) {
+    HEAP32[width >> 2] = document.documentElement.clientWidth;
+    HEAP32[height >> 2] = document.documentElement.clientHeight;
+  },
+
+  rose_dom_rect__deps: ["$RoseDom"],
+  rose_dom_rect: function (id, left, top, width, height) {
+    const rect = RoseDom.elements[id].getBoundingClientRect();
+    HEAP32[left >> 2] = Math.round(rect.left);
+    HEAP32[top >> 2] = Math.round(rect.top);
+    HEAP32[width >> 2] = Math.round(rect.width);
+    HEAP32[height >> 2] = Math.round(rect.height);
+  },
+
+  rose_dom_next_event__deps: ["$RoseDom"],
+  rose_dom_next_event: function (fields) {
+    const event = RoseDom.queue.shift();
+    if (!event) return 0;
+    for (let i = 0; i < event.length; ++i) HEAP32[(fields >> 2) + i] = event[i];
+    return 1;
+  },
+
+  rose_dom_pending__deps: ["$RoseDom"],
+  rose_dom_pending: function () {
+    return RoseDom.queue.length ? 1 : 0;
+  },
+
+  rose_dom_wait_event__deps: ["$RoseDom"],
+  rose_dom_wait_event: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      if (RoseDom.queue.length) wakeUp();
+      else RoseDom.wake = wakeUp;
+    });
+  },
+
+  rose_dom_page_resource: function (path, size) {
+    const files = Module["roseResources"] || {};
+    const data = files[UTF8ToString(path)];
+    if (!data) return 0;
+    const copy = _malloc(Math.max(1, data.length));
+    HEAPU8.set(data, copy);
+    HEAP32[size >> 2] = data.length;
+    return copy;
+  },
+
+  rose_dom_prompt_prepare__deps: ["$RoseDom"],
+  rose_dom_prompt_prepare: function (title, buttons, rightToLeft) {
+    const dialog = document.getElementById("rose-prompt");
+    RoseDom.prompt = dialog;
+    dialog.dir = rightToLeft ? "rtl" : "ltr";
+    document.getElementById("rose-prompt-title").textContent = UTF8ToString(title);
+    document.getElementById("rose-prompt-text").textContent = "";
+    const row = dialog.querySelector(".buttons");
+    row.replaceChildren();
+    UTF8ToString(buttons).split("\n").forEach(function (caption, index) {
+      row.append(RoseDom.button(caption, index));
+    });
+    // Laid out, but not yet seen, so that its parts can be measured.
+    dialog.style.visibility = "hidden";
+    dialog.style.left = "0px";
+    dialog.style.top = "0px";
+    dialog.showModal();
+  },
+
+  rose_dom_prompt_chrome__deps: ["$RoseDom"],
+  rose_dom_prompt_chrome: function (width, height, lineHeight) {
+    const dialog = RoseDom.prompt;
+    const text = document.getElementById("rose-prompt-text");
+    const box = dialog.getBoundingClientRect();
+    const column = text.getBoundingClientRect();
+    const style = getComputedStyle(text);
+    HEAP32[width >> 2] = Math.ceil(box.width - column.width);
+    HEAP32[height >> 2] = Math.ceil(box.height - column.height);
+    HEAP32[lineHeight >> 2] = Math.ceil(parseFloat(style.lineHeight));
+  },
+
+  rose_dom_prompt_text_width__deps: ["$RoseDom"],
+  rose_dom_prompt_text_width: function (text) {
+    const style = getComputedStyle(document.getElementById("rose-prompt-text"));
+    return RoseDom.measure(UTF8ToString(text), style.fontSize + " " + style.fontFamily, 100).width;
+  },
+
+  rose_dom_prompt_set_text__deps: ["$RoseDom"],
+  rose_dom_prompt_set_text: function (text, width, height) {
+    document.getElementById("rose-prompt-text").textContent = UTF8ToString(text);
+    const box = RoseDom.prompt.getBoundingClientRect();
+    HEAP32[width >> 2] = Math.ceil(box.width);
+    HEAP32[height >> 2] = Math.ceil(box.height);
+  },
+
+  rose_dom_prompt_show__deps: ["$RoseDom"],
+  rose_dom_prompt_show: function (left, top, defaultButton) {
+    const dialog = RoseDom.prompt;
+    dialog.style.left = left + "px";
+    dialog.style.top = top + "px";
+    dialog.style.visibility = "";
+    const buttons = dialog.querySelectorAll(".buttons button");
+    buttons.forEach(function (button, index) {
+      button.classList.toggle("default", index == defaultButton);
+    });
+    buttons[defaultButton].focus();
+  },
+
+  rose_dom_prompt_wait__deps: ["$RoseDom"],
+  rose_dom_prompt_wait: function (cancelButton) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      const dialog = RoseDom.prompt;
+      const listeners = [];
+      const listen = function (target, type, listener) {
+        target.addEventListener(type, listener);
+        listeners.push([target, type, listener]);
+      };
+      const answer = function (index) {
+        listeners.forEach(function (entry) { entry[0].removeEventListener(entry[1], entry[2]); });
+        dialog.close();
+        dialog.style.visibility = "";
+        queueMicrotask(function () { wakeUp(index); });
+      };
+      dialog.querySelectorAll(".buttons button").forEach(function (button) {
+        listen(button, "click", function () { answer(Number(button.dataset.answer)); });
+      });
+      listen(dialog.querySelector(".close"), "click", function () { answer(cancelButton); });
+      // Escape.
+      listen(dialog, "cancel", function (event) {
+        event.preventDefault();
+        answer(cancelButton);
+      });
+      // An access key answers with or without Alt, as a message box does.
+      listen(dialog, "keydown", function (event) {
+        if (event.ctrlKey || event.metaKey || event.key.length != 1) return;
+        const key = event.key.toLowerCase();
+        const button = dialog.querySelector(".buttons button[data-access-key=\"" +
+          (key == "\"" || key == "\\" ? "" : key) + "\"]");
+        if (!button) return;
+        event.preventDefault();
+        answer(Number(button.dataset.answer));
+      });
+    });
+  },
+});

@@ -1,0 +1,42 @@
+#include "toolkit/web/tbutton.h"
+
+#include "toolkit/guarded.h"
+#include "toolkit/key_rule.h"
+#include "toolkit/web/dom.h"
+#include "toolkit/web/fonts.h"
+#include "toolkit/web/reading.h"
+
+namespace rose {
+
+TButton::TButton(int form) : Element(kRoseButton, form) {
+    web::applyReading(id(), ControlKind::Button);
+}
+
+void TButton::SetCaption(const std::string &caption) {
+    rose_dom_set_text(id(), caption.c_str());
+}
+
+void TButton::SetFont(const FontRequest &font) {
+    // The button draws its caption in the page's button colour, as a native
+    // button does: the font's colour is not taken.
+    FontRequest face = font;
+    face.color = {};
+    web::applyFont(id(), face);
+}
+
+void TButton::Click() {
+    if (onClick_)
+        guarded([&] { onClick_(this); });
+}
+
+void TButton::focused(bool) {
+    rose_dom_set_attribute(id(), "data-default",
+                           showsDefaultEmphasis(FocusedKind::Button) ? "" : nullptr);
+}
+
+void TButton::blurred() {
+    rose_dom_set_attribute(id(), "data-default",
+                           showsDefaultEmphasis(FocusedKind::Other) ? "" : nullptr);
+}
+
+} // namespace rose

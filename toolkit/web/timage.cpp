@@ -1,0 +1,20 @@
+#include "toolkit/web/timage.h"
+
+#include "core/exceptions.h"
+#include "toolkit/web/dom.h"
+
+namespace rose {
+
+TImage::TImage(int form) : Element(kRoseImage, form) {}
+
+void TImage::SetPicture(const std::string &jpeg) {
+    // The browser decodes it as it draws it: what is checked here is that it
+    // is a JPEG file whole, from its start to its end marker.
+    const bool whole = jpeg.size() >= 4 && jpeg.compare(0, 3, "\xFF\xD8\xFF") == 0 &&
+                       jpeg.compare(jpeg.size() - 2, 2, "\xFF\xD9") == 0;
+    if (!whole)
+        throw EInvalidGraphic("JPEG error: not a whole JPEG file");
+    rose_dom_set_picture(id(), jpeg.data(), int(jpeg.size()));
+}
+
+} // namespace rose

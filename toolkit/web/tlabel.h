@@ -1,0 +1,33 @@
+// Static text: one line, transparent, sized to its caption plus one pixel.
+#pragma once
+
+#include "toolkit/component_interfaces.h"
+#include "toolkit/web/element.h"
+
+namespace rose {
+
+class TCustomForm;
+
+class TLabel : public web::Element, public ILabel {
+public:
+    TLabel(int form, TCustomForm &owner);
+
+    void SetName(const std::string &name) override { setName(name); }
+    void SetBounds(const Bounds &bounds) override;
+    // A live label is a polite live region: a screen reader reads each new
+    // caption out while the focus is elsewhere.
+    void SetLiveRegion(bool live) override;
+    std::string Caption() const override { return caption_; }
+    void SetCaption(const std::string &caption) override;
+    void SetFont(const FontRequest &font) override;
+    void SetCutWidth(int width) override;
+
+private:
+    void autoSize();
+    TCustomForm &owner_;
+    std::string caption_;
+    FontRequest font_;
+    Bounds bounds_;
+};
+
+} // namespace rose
