@@ -106,8 +106,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
     set(ROSE_SITE_FILES "[\n${urls}\n]")
     configure_file(${ROSE_SITE_WORKER} ${out}/sw.js @ONLY)
 
-    # The ZIP holds the folder under its own name, its files in a fixed order
-    # and with a fixed time, so the same site gives the same archive.
+    # The ZIP holds the folder under its own name, its files in a fixed order,
+    # dated alike whenever they were built.
     get_filename_component(parent ${out} DIRECTORY)
     get_filename_component(folder ${out} NAME)
     set(members ${folder}/sw.js)

@@ -7,11 +7,22 @@
 //   import { runTest } from "./harness.mjs";
 //   await runTest({ checks: 3 }, async (t) => { ... });
 //
-// run as `node TEST.mjs BROWSER SITE_DIR [SCREENSHOT_DIR]`, BROWSER being
-// chromium or firefox. It exits 0 only when exactly the planned number of
+// run as `node TEST.mjs BROWSER SITE_DIR [SCREENSHOT_DIR [ARGS...]]`, BROWSER
+// being chromium or firefox; the test reads ARGS as t.args. It exits 0 only when exactly the planned number of
 // checks ran and each passed; a thrown error, an unhandled rejection, an
 // early exit or the overall time running out all fail it. The last line it
 // prints is "N passed, N failed".
+//
+// What a test gets (t):
+//   t.server                      the site's server ({ url, origin, stop() })
+//   t.launch({ language })        a fresh browser asking for LANGUAGE first;
+//     .open(url)                  a tab there: { page, requests, badResponses,
+//                                 failedRequests, errors }
+//   t.waitForRunning(view)        until the page shows its form
+//   t.waitForState(view, state), t.exitCode(view), t.waitForExit(view)
+//   t.screenshot(view, name)      NAME.png in the screenshot folder
+//   t.ok(condition, name, detail), t.equal(actual, expected, name)
+//   t.serve(dir), t.defer(fn)     another server; something to undo at the end
 //
 // puppeteer-core comes from the build tree's node_modules, in the folder
 // that ROSE_WEB_MODULES names (tests/web/CMakeLists.txt installs it there).
@@ -148,6 +159,11 @@ class Test {
         const a = JSON.stringify(actual);
         const e = JSON.stringify(expected);
         return this.ok(a === e, name, `got ${a}, expected ${e}`);
+    }
+
+    // Runs FN (which may be async) when the test ends, the latest first.
+    defer(fn) {
+        this.cleanups.push(fn);
     }
 
     // A server for DIR (the test's site by default), stopped at the end.
@@ -296,10 +312,10 @@ function alive(group) {
 // Runs test BODY in the browser named on the command line, then cleans up.
 // CHECKS is how many checks it makes when it runs to its end.
 export async function runTest({ checks, timeoutSeconds = 150 }, body) {
-    const [browserName, siteDir, screenshotDir] = process.argv.slice(2);
+    const [browserName, siteDir, screenshotDir, ...args] = process.argv.slice(2);
     const name = basename(process.argv[1], ".mjs");
     if (!(browserName in executables) || !siteDir) {
-        console.error(`usage: node ${name}.mjs chromium|firefox SITE_DIR [SCREENSHOT_DIR]`);
+        console.error(`usage: node ${name}.mjs chromium|firefox SITE_DIR [SCREENSHOT_DIR [ARGS...]]`);
         process.exit(2);
     }
     let finished = false;
@@ -315,6 +331,7 @@ export async function runTest({ checks, timeoutSeconds = 150 }, body) {
     });
 
     const t = new Test(browserName, resolve(siteDir), screenshotDir && resolve(screenshotDir));
+    t.args = args;
     let failure = null;
     const fail = (error) => {
         failure ??= error instanceof Error ? error : new Error(String(error));

@@ -19,7 +19,7 @@ const cacheContents = () => (async () => {
 
 await runTest({ checks: 5 }, async (t) => {
     const dir = await mkdtemp(join(tmpdir(), "rose-web-update-"));
-    t.cleanups.push(() => rm(dir, { recursive: true, force: true }));
+    t.defer(() => rm(dir, { recursive: true, force: true }));
     const site = join(dir, "site");
     await cp(t.siteDir, site, { recursive: true });
     const server = await t.serve(site);
