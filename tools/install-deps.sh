@@ -15,8 +15,12 @@ bench=(libbenchmark-dev valgrind hyperfine strace)
 # the MSI built by wixl, its tables read by msiinfo.
 windows=(cmake ninja-build ccache lld nlohmann-json3-dev fonts-liberation g++-mingw-w64-x86-64-posix googletest wine wine64 wixl msitools locales xvfb openbox x11-utils
     xdotool xclip imagemagick tesseract-ocr tesseract-ocr-eng python3)
-# The web build: Debian's emscripten (with its node), the tests run by node.
-web=(cmake ninja-build ccache emscripten nodejs nlohmann-json3-dev googletest)
+# The web build: Debian's emscripten (with its node), the tests run by node; the
+# site's font subset made by fonttools (woff2 through brotli); the page in
+# headless Chromium and Firefox, driven by puppeteer-core from npm, with the
+# fonts the browsers fall back to.
+web=(cmake ninja-build ccache emscripten nodejs nlohmann-json3-dev googletest fonts-dejavu-core
+    python3-fonttools python3-brotli chromium firefox-esr)
 
 case "${1:-run}" in
 run) wanted=("${build[@]}" "${wayland[@]}") ;;

@@ -1,0 +1,173 @@
+# The site: the static folder a web server serves, and a ZIP of it beside.
+#
+#   rose_web_site(NAME <target> PROGRAM <program target> OUTPUT <folder>)
+#
+# makes target NAME (part of ALL) that fills OUTPUT with the program (as
+# rose-bed.js and rose-bed.wasm, whatever its target's name), every file of
+# app/web/page/, the photograph, the icons, a subset of DejaVu Sans as WOFF2,
+# the web app manifest and the service worker, whose list of files and cache
+# version are stamped in from the files' contents; then OUTPUT.zip. The
+# folder is made anew each time, so nothing of an older build stays in it.
+# The folder's path is the target's property ROSE_SITE_DIR.
+#
+# The same file, run with cmake -P, is the build's step: ROSE_SITE_STEP=font
+# makes the font, ROSE_SITE_STEP=site the folder and its ZIP.
+
+# The font's characters: Basic Latin, Latin-1, Latin Extended-A, General
+# Punctuation (the ellipsis), Arabic and the Arabic presentation forms, as far
+# as DejaVu Sans has them; hinting is left out, browsers don't use it at
+# these sizes. The file may not grow past ROSE_SITE_FONT_LIMIT bytes.
+set(ROSE_SITE_FONT_UNICODES "U+0020-007E,U+00A0-00FF,U+0100-017F,U+2000-206F,U+0600-06FF,U+FB50-FDFF,U+FE70-FEFF")
+set(ROSE_SITE_FONT_LIMIT 40960)
+
+if(CMAKE_SCRIPT_MODE_FILE)
+    cmake_minimum_required(VERSION 3.25)
+
+    if(ROSE_SITE_STEP STREQUAL "font")
+        execute_process(COMMAND ${ROSE_PYFTSUBSET} ${ROSE_SITE_FONT_SOURCE}
+            --unicodes=${ROSE_SITE_FONT_UNICODES} --layout-features=* --no-hinting --drop-tables+=FFTM
+            --flavor=woff2 --output-file=${ROSE_SITE_FONT}.part
+            RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "pyftsubset failed (${status}): python3-fonttools and python3-brotli "
+                "come with tools/install-deps.sh web")
+        endif()
+        file(SIZE ${ROSE_SITE_FONT}.part size)
+        if(size GREATER ROSE_SITE_FONT_LIMIT)
+            message(FATAL_ERROR "the font subset has ${size} bytes, more than ${ROSE_SITE_FONT_LIMIT}")
+        endif()
+        file(RENAME ${ROSE_SITE_FONT}.part ${ROSE_SITE_FONT})
+        return()
+    endif()
+
+    # ROSE_SITE_STEP=site: the folder, from nothing.
+    string(REPLACE "," ";" ROSE_SITE_ICON_SIZES "${ROSE_SITE_ICON_SIZES}")
+    set(out ${ROSE_SITE_OUTPUT})
+    file(REMOVE_RECURSE ${out} ${out}.zip)
+    file(MAKE_DIRECTORY ${out}/icons ${out}/fonts)
+    file(COPY ${ROSE_SITE_PAGE}/ DESTINATION ${out})
+
+    # The loader names its wasm file by the target: the site's is rose-bed.wasm.
+    file(READ ${ROSE_SITE_JS} loader)
+    get_filename_component(wasm_name ${ROSE_SITE_WASM} NAME)
+    if(NOT wasm_name STREQUAL "rose-bed.wasm")
+        string(FIND "${loader}" "\"${wasm_name}\"" double_quoted)
+        string(FIND "${loader}" "'${wasm_name}'" single_quoted)
+        if(double_quoted EQUAL -1 AND single_quoted EQUAL -1)
+            message(FATAL_ERROR "${ROSE_SITE_JS} does not name ${wasm_name}")
+        endif()
+        string(REPLACE "\"${wasm_name}\"" "\"rose-bed.wasm\"" loader "${loader}")
+        string(REPLACE "'${wasm_name}'" "'rose-bed.wasm'" loader "${loader}")
+    endif()
+    file(WRITE ${out}/rose-bed.js "${loader}")
+    file(COPY_FILE ${ROSE_SITE_WASM} ${out}/rose-bed.wasm)
+    file(COPY_FILE ${ROSE_SITE_IMAGES}/roses.jpg ${out}/roses.jpg)
+    foreach(size ${ROSE_SITE_ICON_SIZES})
+        file(COPY_FILE ${ROSE_SITE_IMAGES}/icon-${size}.png ${out}/icons/icon-${size}.png)
+    endforeach()
+    file(COPY_FILE ${ROSE_SITE_FONT} ${out}/fonts/dejavu-sans.woff2)
+
+    # The manifest names each icon the site has, with its size, and no other.
+    file(READ ${ROSE_SITE_MANIFEST} manifest)
+    string(JSON icon_count LENGTH "${manifest}" icons)
+    set(listed "")
+    math(EXPR last "${icon_count} - 1")
+    foreach(i RANGE ${last})
+        string(JSON src GET "${manifest}" icons ${i} src)
+        string(JSON sizes GET "${manifest}" icons ${i} sizes)
+        string(JSON type GET "${manifest}" icons ${i} type)
+        string(REGEX MATCH "^icons/icon-([0-9]+)\\.png$" size_of_src "${src}")
+        set(size_of_src "${CMAKE_MATCH_1}")
+        if(NOT size_of_src OR NOT sizes STREQUAL "${size_of_src}x${size_of_src}" OR NOT type STREQUAL "image/png")
+            message(FATAL_ERROR "${ROSE_SITE_MANIFEST}: icon ${src} ${sizes} ${type} is not one of the site's")
+        endif()
+        list(APPEND listed ${size_of_src})
+    endforeach()
+    if(NOT listed STREQUAL ROSE_SITE_ICON_SIZES)
+        message(FATAL_ERROR "${ROSE_SITE_MANIFEST} lists the icons ${listed}, the site has ${ROSE_SITE_ICON_SIZES}")
+    endif()
+    file(COPY_FILE ${ROSE_SITE_MANIFEST} ${out}/manifest.webmanifest)
+
+    # The service worker caches every file of the site, and "./" (the page
+    # as a visit starts it). Its cache version is a hash of the files' names
+    # and contents: any change to the site makes a new worker, which
+    # replaces the old copies.
+    file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${out} ${out}/*)
+    list(SORT files)
+    set(digest_input "")
+    set(urls "    \"./\"")
+    foreach(file ${files})
+        file(SHA256 ${out}/${file} hash)
+        string(APPEND digest_input "${hash}  ${file}\n")
+        string(APPEND urls ",\n    \"${file}\"")
+    endforeach()
+    string(SHA256 digest "${digest_input}")
+    string(SUBSTRING ${digest} 0 16 ROSE_SITE_VERSION)
+    set(ROSE_SITE_FILES "[\n${urls}\n]")
+    configure_file(${ROSE_SITE_WORKER} ${out}/sw.js @ONLY)
+
+    # The ZIP holds the folder under its own name, its files in a fixed order,
+    # dated alike whenever they were built.
+    get_filename_component(parent ${out} DIRECTORY)
+    get_filename_component(folder ${out} NAME)
+    set(members ${folder}/sw.js)
+    foreach(file ${files})
+        list(APPEND members ${folder}/${file})
+    endforeach()
+    list(SORT members)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${out}.zip --format=zip
+        "--mtime=2000-01-01 00:00:00 UTC" -- ${members}
+        WORKING_DIRECTORY ${parent} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "cannot make ${out}.zip")
+    endif()
+    return()
+endif()
+
+find_program(ROSE_PYFTSUBSET pyftsubset REQUIRED)
+set(ROSE_SITE_FONT_SOURCE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH
+    "The font the site's subset is made from")
+
+function(rose_web_site)
+    cmake_parse_arguments(PARSE_ARGV 0 site "" "NAME;PROGRAM;OUTPUT" "")
+    if(NOT site_NAME OR NOT site_PROGRAM OR NOT site_OUTPUT)
+        message(FATAL_ERROR "rose_web_site(NAME <target> PROGRAM <program> OUTPUT <folder>)")
+    endif()
+    set(script ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
+    set(web ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+
+    # One font for every site.
+    set(font ${PROJECT_BINARY_DIR}/web-font/dejavu-sans.woff2)
+    if(NOT TARGET rose_web_font)
+        file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/web-font)
+        add_custom_command(OUTPUT ${font}
+            COMMAND ${CMAKE_COMMAND} -DROSE_SITE_STEP=font -DROSE_PYFTSUBSET=${ROSE_PYFTSUBSET}
+                -DROSE_SITE_FONT_SOURCE=${ROSE_SITE_FONT_SOURCE} -DROSE_SITE_FONT=${font} -P ${script}
+            DEPENDS ${ROSE_SITE_FONT_SOURCE} ${script}
+            COMMENT "Making the site's font subset"
+            VERBATIM)
+        add_custom_target(rose_web_font DEPENDS ${font})
+    endif()
+
+    file(GLOB page_files CONFIGURE_DEPENDS ${web}/page/*)
+    set(images ${PROJECT_SOURCE_DIR}/ui/images)
+    set(icons "")
+    foreach(size ${ROSE_ICON_SIZES})
+        list(APPEND icons ${images}/icon-${size}.png)
+    endforeach()
+    list(JOIN ROSE_ICON_SIZES "," icon_sizes)
+    set(wasm $<TARGET_FILE_DIR:${site_PROGRAM}>/$<TARGET_FILE_BASE_NAME:${site_PROGRAM}>.wasm)
+    add_custom_command(OUTPUT ${site_OUTPUT}/sw.js ${site_OUTPUT}.zip
+        COMMAND ${CMAKE_COMMAND} -DROSE_SITE_STEP=site -DROSE_SITE_OUTPUT=${site_OUTPUT}
+            -DROSE_SITE_JS=$<TARGET_FILE:${site_PROGRAM}> -DROSE_SITE_WASM=${wasm}
+            -DROSE_SITE_PAGE=${web}/page -DROSE_SITE_IMAGES=${images}
+            -DROSE_SITE_ICON_SIZES=${icon_sizes} -DROSE_SITE_FONT=${font}
+            -DROSE_SITE_MANIFEST=${web}/manifest.webmanifest -DROSE_SITE_WORKER=${web}/sw.js
+            -P ${script}
+        DEPENDS ${site_PROGRAM} $<TARGET_FILE:${site_PROGRAM}> ${page_files} ${images}/roses.jpg
+            ${icons} ${font} rose_web_font ${web}/manifest.webmanifest ${web}/sw.js ${script}
+        COMMENT "Making the site ${site_OUTPUT}"
+        VERBATIM)
+    add_custom_target(${site_NAME} ALL DEPENDS ${site_OUTPUT}/sw.js ${site_OUTPUT}.zip)
+    set_target_properties(${site_NAME} PROPERTIES ROSE_SITE_DIR ${site_OUTPUT})
+endfunction()

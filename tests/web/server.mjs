@@ -1,0 +1,124 @@
+// tools/serve-web.mjs: its address line, its types and policy, and what it
+// refuses: paths out of its folder, symbolic links out of it, folders.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { mkdir, mkdtemp, rm, symlink, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { createInterface } from "node:readline";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+import { request } from "node:http";
+
+const script = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..", "tools", "serve-web.mjs");
+let root, server, base, firstLines;
+
+before(async () => {
+    root = await mkdtemp(join(tmpdir(), "rose-serve-"));
+    const site = join(root, "site");
+    await mkdir(join(site, "icons"), { recursive: true });
+    const files = {
+        "index.html": "<!DOCTYPE html><title>x</title>",
+        "page.js": "1;",
+        "page.css": "p{}",
+        "rose-bed.wasm": "\0asm",
+        "manifest.webmanifest": "{}",
+        "roses.jpg": "j",
+        "icons/icon-16.png": "p",
+        "font.woff2": "w",
+        "other.bin": "b",
+        "ľalia š.txt": "t",
+    };
+    for (const [name, text] of Object.entries(files))
+        await writeFile(join(site, name), text);
+    await writeFile(join(root, "secret.txt"), "secret");
+    await symlink(join(root, "secret.txt"), join(site, "outside.txt"));
+    await symlink(root, join(site, "up"));
+    await symlink(join(site, "page.js"), join(site, "inside.js"));
+
+    server = spawn(process.execPath, [script, site, "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+    firstLines = [];
+    const lines = createInterface({ input: server.stdout });
+    base = await new Promise((done, fail) => {
+        lines.on("line", (line) => {
+            firstLines.push(line);
+            if (firstLines.length === 1)
+                done(line);
+        });
+        server.once("exit", (code) => fail(new Error(`the server ended with ${code}`)));
+    });
+});
+
+after(async () => {
+    server?.kill("SIGTERM");
+    await rm(root, { recursive: true, force: true });
+});
+
+// A request for PATH exactly as written (no normalising of "..").
+function get(path, method = "GET") {
+    return new Promise((done, fail) => {
+        const url = new URL(base);
+        const req = request({ host: url.hostname, port: url.port, path, method }, (response) => {
+            let body = "";
+            response.setEncoding("utf8");
+            response.on("data", (chunk) => (body += chunk));
+            response.on("end", () => done({ status: response.statusCode, headers: response.headers, body }));
+        });
+        req.on("error", fail);
+        req.end();
+    });
+}
+
+test("prints one line, its address on the loopback", async () => {
+    assert.match(base, /^http:\/\/127\.0\.0\.1:[1-9]\d*\/$/);
+    await new Promise((done) => setTimeout(done, 200));
+    assert.deepEqual(firstLines, [base]);
+});
+
+test("serves each kind of file with its type", async () => {
+    const types = {
+        "/": "text/html; charset=utf-8",
+        "/index.html": "text/html; charset=utf-8",
+        "/page.js": "text/javascript; charset=utf-8",
+        "/page.css": "text/css; charset=utf-8",
+        "/rose-bed.wasm": "application/wasm",
+        "/manifest.webmanifest": "application/manifest+json",
+        "/roses.jpg": "image/jpeg",
+        "/icons/icon-16.png": "image/png",
+        "/font.woff2": "font/woff2",
+        "/other.bin": "application/octet-stream",
+        "/inside.js": "text/javascript; charset=utf-8",
+        "/%C4%BEalia%20%C5%A1.txt": "text/plain; charset=utf-8",
+    };
+    for (const [path, type] of Object.entries(types)) {
+        const answer = await get(path);
+        assert.equal(answer.status, 200, path);
+        assert.equal(answer.headers["content-type"], type, path);
+    }
+    assert.equal((await get("/page.js")).body, "1;");
+    const head = await get("/page.js", "HEAD");
+    assert.equal(head.status, 200);
+    assert.equal(head.headers["content-length"], "2");
+    assert.equal(head.body, "");
+    assert.equal((await get("/page.js", "POST")).status, 405);
+});
+
+test("sends the page's content security policy", async () => {
+    for (const path of ["/", "/page.js", "/nothing"]) {
+        assert.equal((await get(path)).headers["content-security-policy"],
+            "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
+            "img-src 'self' blob:; font-src 'self'; connect-src 'self'; worker-src 'self'; " +
+            "manifest-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'; " +
+            "frame-ancestors 'none'", path);
+    }
+});
+
+test("refuses what is not a file inside its folder", async () => {
+    for (const path of ["/../secret.txt", "/%2e%2e/secret.txt", "/icons/..%2f..%2fsecret.txt",
+        "/..%5csecret.txt", "/outside.txt", "/up/secret.txt", "/icons", "/icons/", "/nothing",
+        "/index.html%00", "/%E0%A4%A"]) {
+        const answer = await get(path);
+        assert.equal(answer.status, 404, path);
+        assert.doesNotMatch(answer.body, /secret|icon-16/, path);
+    }
+});

@@ -1,0 +1,169 @@
+#!/usr/bin/env node
+// Serves a built site folder on the loopback address, for trying the page in a
+// browser and for the browser tests. Prints its address as one line once it
+// listens; stops on Ctrl+C or SIGTERM.
+//
+//   node tools/serve-web.mjs DIR [--port N]     (port 0, the default: any free one)
+//
+// Only files inside DIR are served (no "..", no symbolic link that leads out
+// of it), "/" is DIR/index.html, and no folder is listed. Each answer carries
+// the page's content security policy, as a header, where frame-ancestors
+// counts too.
+import { createReadStream } from "node:fs";
+import { realpath, stat } from "node:fs/promises";
+import { createServer } from "node:http";
+import { extname, resolve, sep } from "node:path";
+
+// The same policy as the page's meta tag.
+const contentSecurityPolicy = [
+    "default-src 'self'",
+    "script-src 'self' 'wasm-unsafe-eval'",
+    "style-src 'self'",
+    "img-src 'self' blob:",
+    "font-src 'self'",
+    "connect-src 'self'",
+    "worker-src 'self'",
+    "manifest-src 'self'",
+    "object-src 'none'",
+    "base-uri 'none'",
+    "form-action 'none'",
+    "frame-ancestors 'none'",
+].join("; ");
+
+const types = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".mjs": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".json": "application/json",
+    ".webmanifest": "application/manifest+json",
+    ".wasm": "application/wasm",
+    ".woff2": "font/woff2",
+    ".jpg": "image/jpeg",
+    ".jpeg": "image/jpeg",
+    ".png": "image/png",
+    ".svg": "image/svg+xml",
+    ".ico": "image/x-icon",
+    ".txt": "text/plain; charset=utf-8",
+};
+
+function usage(message) {
+    process.stderr.write(`serve-web: ${message}\nusage: node tools/serve-web.mjs DIR [--port N]\n`);
+    process.exit(2);
+}
+
+function parseArguments(args) {
+    let dir = null;
+    let port = 0;
+    for (let i = 0; i < args.length; ++i) {
+        const arg = args[i];
+        if (arg === "--port" || arg.startsWith("--port=")) {
+            const value = arg === "--port" ? args[++i] : arg.slice("--port=".length);
+            if (value === undefined || !/^\d+$/.test(value) || Number(value) > 65535)
+                usage(`not a port: ${value ?? "(missing)"}`);
+            port = Number(value);
+        } else if (arg.startsWith("-")) {
+            usage(`unknown option ${arg}`);
+        } else if (dir === null) {
+            dir = arg;
+        } else {
+            usage(`one folder only, not also ${arg}`);
+        }
+    }
+    if (dir === null)
+        usage("the site folder is missing");
+    return { dir, port };
+}
+
+// The file that URL path PATHNAME names inside ROOT (a real path), or null
+// when there is none that may be served.
+async function fileFor(root, pathname) {
+    let path;
+    try {
+        path = decodeURIComponent(pathname);
+    } catch {
+        return null;
+    }
+    if (path.includes("\0") || path.includes("\\"))
+        return null;
+    if (path === "/")
+        path = "/index.html";
+    const wanted = resolve(root, `.${path}`);
+    if (wanted !== root && !wanted.startsWith(root + sep))
+        return null;
+    try {
+        // The real path settles symbolic links: one that leads out of the
+        // folder is refused like "..".
+        const real = await realpath(wanted);
+        if (!real.startsWith(root + sep))
+            return null;
+        const info = await stat(real);
+        return info.isFile() ? { path: real, size: info.size } : null;
+    } catch {
+        return null;
+    }
+}
+
+async function answer(root, request, response) {
+    response.setHeader("Content-Security-Policy", contentSecurityPolicy);
+    response.setHeader("X-Content-Type-Options", "nosniff");
+    // The service worker keeps the copies that work offline; the browser's
+    // own cache asks each time, so a rebuilt site shows at the next load.
+    response.setHeader("Cache-Control", "no-cache");
+    if (request.method !== "GET" && request.method !== "HEAD") {
+        response.writeHead(405, { Allow: "GET, HEAD", "Content-Type": "text/plain; charset=utf-8" });
+        response.end("method not allowed\n");
+        return;
+    }
+    const pathname = new URL(request.url, "http://127.0.0.1").pathname;
+    const file = await fileFor(root, pathname);
+    if (file === null) {
+        response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" });
+        response.end("not found\n");
+        return;
+    }
+    response.writeHead(200, {
+        "Content-Type": types[extname(file.path).toLowerCase()] ?? "application/octet-stream",
+        "Content-Length": file.size,
+    });
+    if (request.method === "HEAD") {
+        response.end();
+        return;
+    }
+    const stream = createReadStream(file.path);
+    stream.on("error", () => response.destroy());
+    stream.pipe(response);
+}
+
+const { dir, port } = parseArguments(process.argv.slice(2));
+let root;
+try {
+    root = await realpath(dir);
+    if (!(await stat(root)).isDirectory())
+        throw new Error("not a folder");
+} catch (error) {
+    usage(`cannot serve ${dir}: ${error.message}`);
+}
+
+const server = createServer((request, response) => {
+    answer(root, request, response).catch((error) => {
+        process.stderr.write(`serve-web: ${request.url}: ${error.message}\n`);
+        if (!response.headersSent)
+            response.writeHead(500);
+        response.end();
+    });
+});
+server.on("error", (error) => {
+    process.stderr.write(`serve-web: ${error.message}\n`);
+    process.exit(1);
+});
+server.listen(port, "127.0.0.1", () => {
+    process.stdout.write(`http://127.0.0.1:${server.address().port}/\n`);
+});
+for (const signal of ["SIGINT", "SIGTERM"]) {
+    process.on(signal, () => {
+        server.close();
+        server.closeAllConnections();
+        process.exit(0);
+    });
+}
