@@ -26,7 +26,11 @@ case "${1:-run}" in
 run) wanted=("${build[@]}" "${wayland[@]}") ;;
 test) wanted=("${build[@]}" "${tests[@]}" "${wayland_tests[@]}") ;;
 windows) wanted=("${windows[@]}") ;;
-web) wanted=("${web[@]}") ;;
+web)
+    wanted=("${web[@]}")
+    # npm comes with some builds of node; Debian's node has it as a package of its own.
+    command -v npm >/dev/null || wanted+=(npm)
+    ;;
 bench) wanted=("${build[@]}" "${bench[@]}" xvfb openbox x11-utils xdotool imagemagick) ;;
 *) echo "usage: $0 run|test|bench|windows|web" >&2; exit 2 ;;
 esac

@@ -127,7 +127,8 @@ await runTest({ checks: 18, timeoutSeconds: 200 }, async (t) => {
     const { page } = await openPage(t, { dir: siteWithoutLayout, running: false });
     await promptShown(page);
     const text = await page.evaluate(() => document.getElementById("rose-prompt-text").textContent);
-    check(text.startsWith("Form resource TForm1 not found."), `start-up: ${JSON.stringify(text)}`);
+    check(text.replace(/\s+/g, " ").startsWith("Form resource TForm1 not found. For resourceless"),
+      `start-up: ${JSON.stringify(text)}`);
     await page.keyboard.press("Enter");
     const end = await ended(page);
     check(end.code === "217" && end.shown, `OK after a failed start: exit code ${end.code}`);
