@@ -32,10 +32,14 @@ async function promptFor(page, text) {
 
 const ended = (page) => page.waitForFunction(
   () => document.documentElement.dataset.roseExitCode !== undefined, { timeout: 10000 })
-  .then(() => page.evaluate(() => ({
-    code: document.documentElement.dataset.roseExitCode,
-    shown: !document.getElementById("rose-ended").hidden,
-  })));
+  .then(() => page.evaluate(() => {
+    // What the user sees: the ended note in place of the window.
+    const seen = (id) => document.getElementById(id).getClientRects().length > 0;
+    return {
+      code: document.documentElement.dataset.roseExitCode,
+      shown: seen("rose-ended") && !seen("rose-screen"),
+    };
+  }));
 
 await runTest({ checks: 18, timeoutSeconds: 200 }, async (t) => {
   const check = (condition, name) => t.ok(condition, name);
