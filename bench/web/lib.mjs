@@ -14,6 +14,8 @@ import { dirname, join, resolve } from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
+import { chromiumFlags } from "../../tests/web/harness.mjs";
+
 export const sourceRoot = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
 
 export function siteDir() {
@@ -28,18 +30,6 @@ function loadPuppeteer() {
         throw new Error(`no puppeteer-core in ${modules}/node_modules (build the web tree, or set ROSE_WEB_MODULES): ${error.message}`);
     }
 }
-
-// The flags every Chromium here needs: no network beyond loopback, no GPU,
-// no sandbox as root, and nothing of its own running in the background.
-const chromiumFlags = [
-    "--no-sandbox",
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-];
 
 // Big enough for the whole window (763×741 and the page's margin): the
 // largest-contentful-paint and element timings only count what is in view.

@@ -45,8 +45,9 @@ const lastResorts = new Set();
 const executables = { chromium: "/usr/bin/chromium", firefox: "/usr/bin/firefox-esr" };
 
 // The flags every Chromium here needs: this machine has no network beyond
-// loopback, no GPU, and a sandbox can't be had as root.
-const chromiumFlags = [
+// loopback, no GPU, and a sandbox can't be had as root (the benchmarks take
+// them too).
+export const chromiumFlags = [
     "--no-sandbox",
     "--disable-gpu",
     "--disable-quic",
