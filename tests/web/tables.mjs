@@ -1,7 +1,7 @@
 // The tables that every program answers alike (written once, in
 // tests/support/, and dumped by web_rows), run against the real page in a
 // real browser: each key row from where its focus starts, each paste row by
-// both paste keys, each bidirectional control in the dialog's text, and every
+// both paste keys (and by a drop where the rule changes it), each bidirectional control in the dialog's text, and every
 // side length under a decimal point and, with the browser's language Slovak,
 // a comma.
 //
@@ -126,6 +126,31 @@ async function pasteRows(t, check) {
   }
 }
 
+// A drop goes through the same rule: each row the rule changes (cuts at a
+// NUL, turns breaks into spaces, refuses whole), dropped at the field's end.
+// A drop the rule takes as it is would be the browser's own to insert, which
+// a drop made by a script never is: those rows are the paste keys' above.
+const changedByTheRule = (row) => !row.overAll && row.after !== row.before + row.pasted;
+
+async function dropRows(t, check) {
+  const { page } = await openPage(t);
+  for (const row of rows.pastes.filter(changedByTheRule)) {
+    await page.evaluate((row) => {
+      const field = document.querySelector(".rose-edit");
+      field.focus();
+      field.value = row.before;
+      field.setSelectionRange(row.before.length, row.before.length);
+      const data = new DataTransfer();
+      data.setData("text/plain", row.pasted);
+      field.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, { before: row.before, pasted: row.pasted });
+    await settle(page);
+    const value = await page.evaluate(() => document.querySelector(".rose-edit").value);
+    check(value === row.after, `drop ${row.name}: field ${JSON.stringify(value.slice(0, 40))} ` +
+      `(${value.length} units), want ${row.after.length} units`);
+  }
+}
+
 async function bidiRows(t, check) {
   const { page } = await openPage(t);
   for (const row of rows.bidi) {
@@ -156,12 +181,13 @@ async function captionRows(t, check, language) {
   }
 }
 
-const planned = rows.keys.length + 2 * 2 * rows.pastes.length + rows.bidi.length +
-  2 * rows.captions.length;
+const planned = rows.keys.length + 2 * 2 * rows.pastes.length +
+  rows.pastes.filter(changedByTheRule).length + rows.bidi.length + 2 * rows.captions.length;
 await runTest({ checks: planned, timeoutSeconds: 600 }, async (t) => {
   const check = (condition, name) => t.ok(condition, name);
   await keyRows(t, check);
   await pasteRows(t, check);
+  await dropRows(t, check);
   await bidiRows(t, check);
   await captionRows(t, check, "en-US");
   await captionRows(t, check, "sk");
