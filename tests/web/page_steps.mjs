@@ -33,3 +33,25 @@ export async function promptShown(page) {
   await page.waitForFunction(() => document.getElementById("rose-prompt").open &&
     document.getElementById("rose-prompt").style.visibility == "", { timeout: 10000 });
 }
+
+// Puts TEXT on the browser's clipboard, as it is: a real Ctrl+C in the
+// focused field, whose copy event a listener of the test answers with TEXT.
+// The field's own text and selection are left as they were.
+export async function putOnClipboard(page, text) {
+  await page.evaluate((offered) => {
+    if (!window.roseOffer) {
+      document.addEventListener("copy", (event) => {
+        if (window.roseOffer.text === undefined) return;
+        event.clipboardData.setData("text/plain", window.roseOffer.text);
+        event.preventDefault();
+        window.roseOffer.text = undefined;
+      }, true);
+      window.roseOffer = {};
+    }
+    window.roseOffer.text = offered;
+  }, text);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyC");
+  await page.keyboard.up("Control");
+  await settle(page);
+}

@@ -8,7 +8,7 @@
 //   node tables.mjs BROWSER SITE_DIR SCREENSHOT_DIR ROWS_JSON
 import fs from "node:fs";
 import { runTest } from "./harness.mjs";
-import { openPage, settle, promptShown } from "./page_steps.mjs";
+import { openPage, putOnClipboard, settle, promptShown } from "./page_steps.mjs";
 
 const [browserName, , , rowsFile] = process.argv.slice(2);
 const rows = JSON.parse(fs.readFileSync(rowsFile, "utf8"));
@@ -73,15 +73,8 @@ async function keyRows(t, check) {
   }
 }
 
-// What the clipboard holds is set by a copy of our own: a real Ctrl+C, whose
-// copy event the page's listener answers with the row's text.
-const offerClipboard = () => {
-  document.addEventListener("copy", (event) => {
-    if (window.offered === undefined) return;
-    event.clipboardData.setData("text/plain", window.offered);
-    event.preventDefault();
-    window.offered = undefined;
-  }, true);
+// What the page received in each paste, before the field's own listener.
+const recordPastes = () => {
   document.addEventListener("paste", (event) => {
     window.received = event.clipboardData.getData("text/plain");
   }, true);
@@ -89,16 +82,11 @@ const offerClipboard = () => {
 
 async function pasteRows(t, check) {
   const { page } = await openPage(t);
-  await page.evaluate(offerClipboard);
+  await page.evaluate(recordPastes);
   for (const [name, keys] of [["Ctrl+V", ["Control", "KeyV"]], ["Shift+Insert", ["Shift", "Insert"]]]) {
     for (const row of rows.pastes) {
-      await page.evaluate((text) => {
-        const field = document.querySelector(".rose-edit");
-        field.focus();
-        window.offered = text;
-      }, row.pasted);
-      await settle(page);
-      await press(page, "KeyC", ["Control"]);
+      await page.evaluate(() => document.querySelector(".rose-edit").focus());
+      await putOnClipboard(page, row.pasted);
       await page.evaluate((row) => {
         const field = document.querySelector(".rose-edit");
         field.value = row.before;

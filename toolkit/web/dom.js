@@ -164,6 +164,8 @@ mergeInto(LibraryManager.library, {
       element.hidden = true;
       element.addEventListener("keydown", RoseDom.onKey, true);
       element.addEventListener("keyup", RoseDom.onKey, true);
+      // A press ends wherever its release is, in the field or not.
+      document.addEventListener("mouseup", function () { RoseDom.pressed = null; });
       (document.getElementById("rose-screen") || document.body).append(element);
       return id;
     }
@@ -176,9 +178,9 @@ mergeInto(LibraryManager.library, {
       element.addEventListener("drop", RoseDom.onDrop);
       element.addEventListener("animationend", function () { element.classList.remove("refused"); });
       element.addEventListener("mousedown", function () { RoseDom.pressed = element; });
-      element.addEventListener("mouseup", function () {
-        RoseDom.pressed = null;
-        RoseDom.push([4, id, 0, 0, 0, 0, 0, 0]);
+      // The main button's release selects the text a click's focus asked for.
+      element.addEventListener("mouseup", function (event) {
+        if (event.button == 0) RoseDom.push([4, id, 0, 0, 0, 0, 0, 0]);
       });
     }
     if (kind == 3) {

@@ -1,0 +1,71 @@
+// The field as a user meets it: its text selected whole when the focus comes
+// by Tab or by a click (on the click's release, so a drag can still select
+// part), a click in the focused field placing the caret, Enter's release
+// selecting the text again for the next number, Up and Down moving the caret
+// as Left and Right do, and a paste refused whole shown plainly.
+//
+//   node field.mjs BROWSER SITE_DIR [SCREENSHOT_DIR]
+import { runTest } from "./harness.mjs";
+import { openPage, putOnClipboard, settle } from "./page_steps.mjs";
+
+const selection = (page) => page.evaluate(() => {
+  const field = document.querySelector(".rose-edit");
+  return [field.selectionStart, field.selectionEnd];
+});
+
+await runTest({ checks: 7 }, async (t) => {
+  const { page } = await openPage(t);
+  await page.evaluate(() => { document.querySelector(".rose-edit").value = "12.5"; });
+  // The button has the focus first; Tab brings it to the field.
+  await page.keyboard.press("Tab");
+  await settle(page);
+  t.equal(await selection(page), [0, 4], "Tab into the field selects its text");
+
+  // Up and Down move the caret one character, Shift extending the selection.
+  await page.keyboard.press("ArrowUp");
+  await settle(page);
+  t.equal(await selection(page), [0, 0], "Up collapses the selection to its start");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.up("Shift");
+  await settle(page);
+  t.equal(await selection(page), [1, 2], "Down moves the caret, Shift+Down extends");
+
+  // A click into the field from the button: the whole text once released.
+  await page.keyboard.press("Tab");
+  await settle(page);
+  const box = await (await page.$(".rose-edit")).boundingBox();
+  await page.mouse.move(box.x + 6, box.y + box.height / 2);
+  await page.mouse.down();
+  await settle(page);
+  const pressed = await selection(page);
+  await page.mouse.up();
+  await settle(page);
+  t.ok(pressed[0] == pressed[1] && JSON.stringify(await selection(page)) == "[0,4]",
+    "a click into the field selects its text on the release", { pressed });
+
+  // A click in the field that has the focus places the caret.
+  await page.mouse.click(box.x + 6, box.y + box.height / 2);
+  await settle(page);
+  const placed = await selection(page);
+  t.ok(placed[0] == placed[1], "a click in the focused field places the caret", placed);
+
+  // Enter's release selects the text again, for the next number.
+  await page.keyboard.press("Enter");
+  await settle(page);
+  t.equal(await selection(page), [0, 4], "Enter's release selects the text");
+
+  // A paste refused whole leaves the field as it was, and shows it.
+  await putOnClipboard(page, "7".repeat(40000));
+  await page.evaluate(() => document.querySelector(".rose-edit").setSelectionRange(4, 4));
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyV");
+  await page.keyboard.up("Control");
+  const refused = await page.evaluate(() => {
+    const field = document.querySelector(".rose-edit");
+    return { value: field.value, shown: getComputedStyle(field).animationName };
+  });
+  t.ok(refused.value == "12.5" && refused.shown == "rose-refused",
+    "a paste refused whole leaves the field and is shown", refused);
+});
