@@ -41,8 +41,6 @@ void rose_dom_focus(int element);
 int rose_dom_focused(void);
 void rose_dom_select_all(int element);
 void rose_dom_move_caret(int element, int forward, int extend);
-// A paste or drop refused whole: the field shows it plainly for a moment.
-void rose_dom_cue_refused(int element);
 // The viewport, the page's screen, in CSS pixels.
 void rose_dom_viewport(int *width, int *height);
 // Where the element stands in the viewport.

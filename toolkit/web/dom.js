@@ -372,11 +372,6 @@ mergeInto(LibraryManager.library, {
     else input.setSelectionRange(anchor, caret, "forward");
   },
 
-  rose_dom_cue_refused__deps: ["$RoseDom"],
-  rose_dom_cue_refused: function (id) {
-    RoseDom.cue(RoseDom.elements[id]);
-  },
-
   rose_dom_viewport: function (width, height) {
     HEAP32[width >> 2] = document.documentElement.clientWidth;
     HEAP32[height >> 2] = document.documentElement.clientHeight;

@@ -37,12 +37,9 @@ struct WebModalWindows {
     static Window focusedControl() { return rose_dom_focused(); }
     // The page has one window: the form comes back with the focus.
     static void activate(Window) {}
-    // Given back, as a window that is activated again gives it back.
-    static void focus(Window window) {
-        rose_dom_focus(window);
-        if (web::Element *control = web::Element::find(window))
-            control->focused(false);
-    }
+    // The blur that the prompt caused reaches the control after this: it
+    // finds the control focused again and changes nothing.
+    static void focus(Window window) { rose_dom_focus(window); }
 };
 
 // The viewport is the page's only screen.
