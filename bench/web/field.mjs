@@ -17,11 +17,10 @@
 // paste is Ctrl+V from the browser's own clipboard, which the page's paste
 // handler takes through the program's paste rule into the field. Between
 // rounds the field is set back by script, untimed.
-import { cp, mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
-import { tmpdir } from "node:os";
+import { cp, mkdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
-import { freshPage, median, printTable, programRunning, quantile, runBenchmark, serve, siteDir,
-    withChromium } from "./lib.mjs";
+import { freshPage, median, printTable, programRunning, quantile, runBenchmark, siteDir,
+    withChromium, withSiteCopy } from "./lib.mjs";
 
 // The field's paste limit (toolkit/field_policy.h).
 const limit = 32767;
@@ -145,12 +144,8 @@ async function measurePage(browser, url, lengths, rounds) {
 await runBenchmark(async () => {
     const site = siteDir();
     const rounds = Number(process.argv[3] ?? 21);
-    const root = await mkdtemp(join(tmpdir(), "rose-bench-field-"));
-    let server;
-    try {
-        await cp(site, root, { recursive: true });
+    return await withSiteCopy("field", async (root, server) => {
         await writePlainField(join(root, "bench-plain-field"), site);
-        server = await serve(root);
         return await withChromium(async (browser) => {
             const ours = await measurePage(browser, `${server.url}index.html`, [limit, short], rounds);
             const plain = await measurePage(browser, `${server.url}bench-plain-field/index.html`, [limit], rounds);
@@ -170,8 +165,5 @@ await runBenchmark(async () => {
             printTable(["action", "median", "p90", "max", `${short} units`, "plain field", `goal < ${goalMs}`], rows);
             return met;
         });
-    } finally {
-        await server?.stop();
-        await rm(root, { recursive: true, force: true });
-    }
+    });
 });

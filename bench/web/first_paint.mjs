@@ -22,11 +22,10 @@
 // before it can be painted (the program makes its window hidden). The
 // table also gives the time the program's window was shown (its roseState
 // set), to tell start-up from painting.
-import { cp, mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
-import { tmpdir } from "node:os";
+import { cp, mkdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
-import { freshPage, median, printTable, programRunning, quantile, runBenchmark, serve, siteDir,
-    withChromium } from "./lib.mjs";
+import { freshPage, median, printTable, programRunning, quantile, runBenchmark, siteDir,
+    withChromium, withSiteCopy } from "./lib.mjs";
 
 const goal = 1.5;
 const warmPairs = 2;
@@ -178,17 +177,12 @@ async function load(browser, url, prepare) {
 await runBenchmark(async () => {
     const site = siteDir();
     const pairs = Number(process.argv[3] ?? 20);
-    const root = await mkdtemp(join(tmpdir(), "rose-bench-first-paint-"));
-    let server;
-    try {
-        // The site at the server's root, as it is deployed (its service
-        // worker caches "./"), the static page in a folder beside its files.
+    return await withSiteCopy("first-paint", async (root, server) => {
+        // The static page in a folder beside the site's files.
         const floorDir = join(root, "bench-static-page");
-        await cp(site, root, { recursive: true });
         await mkdir(join(floorDir, "fonts"), { recursive: true });
         await cp(join(site, "roses.jpg"), join(floorDir, "roses.jpg"));
         await cp(join(site, "fonts", "dejavu-sans.woff2"), join(floorDir, "fonts", "dejavu-sans.woff2"));
-        server = await serve(root);
         const ours = `${server.url}index.html`;
         const floor = `${server.url}bench-static-page/index.html`;
         return await withChromium(async (browser) => {
@@ -239,8 +233,5 @@ await runBenchmark(async () => {
             console.log(`goal: ratio median <= ${goal}: ${ratio.toFixed(3)} ${met ? "met" : "MISSED"}`);
             return met;
         });
-    } finally {
-        await server?.stop();
-        await rm(root, { recursive: true, force: true });
-    }
+    });
 });

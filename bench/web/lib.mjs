@@ -7,7 +7,7 @@
 // ROSE_WEB_MODULES, else build-web/tests/web (where the web build installs
 // the browser tests' modules).
 import { spawn } from "node:child_process";
-import { mkdtemp, rm } from "node:fs/promises";
+import { cp, mkdtemp, rm } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -55,6 +55,22 @@ export async function serve(dir) {
             await exited;
         },
     };
+}
+
+// The site copied at the root of a fresh folder, as it is deployed (its
+// service worker caches "./"), served while FN(root, server) runs; a
+// benchmark puts pages of its own beside it. Stopped and removed at the end.
+export async function withSiteCopy(name, fn) {
+    const root = await mkdtemp(join(tmpdir(), `rose-bench-${name}-`));
+    let server;
+    try {
+        await cp(siteDir(), root, { recursive: true });
+        server = await serve(root);
+        return await fn(root, server);
+    } finally {
+        await server?.stop();
+        await rm(root, { recursive: true, force: true });
+    }
 }
 
 // Runs FN with one headless Chromium and a fresh profile, always ending both.
