@@ -3,43 +3,47 @@
 # Usage: tools/install-deps.sh run|test|bench|windows|web
 set -euo pipefail
 
-build=(cmake ninja-build ccache g++ pkg-config nlohmann-json3-dev qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core)
-tests=(mold googletest libbenchmark-dev shellcheck clang-format libgtest-dev clang libclang-rt-14-dev xvfb openbox xdotool x11-utils xclip imagemagick locales desktop-file-utils appstream dpkg-dev dbus-daemon at-spi2-core python3-pyatspi orca tesseract-ocr tesseract-ocr-eng)
+# The libraries, fonts and data each purpose needs; the programs it calls,
+# with their packages, are in tools/programs.txt.
+build=(g++ pkg-config nlohmann-json3-dev qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core)
+tests=(googletest libbenchmark-dev libgtest-dev libclang-rt-14-dev locales python3-pyatspi tesseract-ocr-eng)
 # The program runs natively on a Wayland desktop with Qt's wayland platform plugin.
 wayland=(qt6-wayland)
-# The same under a headless Wayland compositor: sway, with wtype to type and grim to look.
-wayland_tests=(qt6-wayland sway wtype grim)
-bench=(libbenchmark-dev valgrind hyperfine strace)
-# The Windows build and its tests, run by wine; its windows go to an X server of
-# the tests' own; the program end to end there, the error dialog's text read back by OCR;
-# the MSI built by wixl, its tables read by msiinfo.
-windows=(cmake ninja-build ccache lld nlohmann-json3-dev fonts-liberation g++-mingw-w64-x86-64-posix googletest wine wine64 wixl msitools locales xvfb openbox x11-utils
-    xdotool xclip imagemagick tesseract-ocr tesseract-ocr-eng python3)
-# The web build: Debian's emscripten (with its node), the tests run by node; the
-# site's font subset made by fonttools (woff2 through brotli); the page in
-# headless Chromium and Firefox, driven by puppeteer-core from npm, with the
-# fonts the browsers fall back to.
-web=(cmake ninja-build ccache emscripten nodejs nlohmann-json3-dev googletest fonts-dejavu-core
-    python3-fonttools python3-brotli chromium firefox-esr)
+bench=(libbenchmark-dev valgrind hyperfine)
+# The Windows build and its tests, run by wine; the programs' fonts; the
+# dialog's text read back by OCR.
+windows=(nlohmann-json3-dev fonts-liberation googletest wine64 locales tesseract-ocr-eng python3)
+# The web build: Debian's emscripten, the site's font subset (woff2 through
+# brotli), the fonts the browsers fall back to.
+web=(nlohmann-json3-dev googletest fonts-dejavu-core python3-brotli)
 
-case "${1:-run}" in
+purpose=${1:-run}
+case "$purpose" in
 run) wanted=("${build[@]}" "${wayland[@]}") ;;
-test) wanted=("${build[@]}" "${tests[@]}" "${wayland_tests[@]}") ;;
+test) wanted=("${build[@]}" "${tests[@]}" "${wayland[@]}") ;;
 windows) wanted=("${windows[@]}") ;;
-web)
-    wanted=("${web[@]}")
-    # npm comes with some builds of node; Debian's node has it as a package of its own.
-    command -v npm >/dev/null || wanted+=(npm)
-    ;;
-bench) wanted=("${build[@]}" "${bench[@]}" xvfb openbox x11-utils xdotool imagemagick) ;;
+web) wanted=("${web[@]}") ;;
+bench) wanted=("${build[@]}" "${bench[@]}") ;;
 *) echo "usage: $0 run|test|bench|windows|web" >&2; exit 2 ;;
 esac
 
+# A removed package can leave its configuration behind: only "installed" counts.
+installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
+
+# The programs of this purpose: of a choice "a|b", one installed already
+# will do, else the first.
+while read -r _ packages purposes; do
+    [[ " $purposes " == *" $purpose "* ]] || continue
+    IFS='|' read -r -a choices <<<"$packages"
+    for p in "${choices[@]}"; do
+        if installed "$p"; then continue 2; fi
+    done
+    wanted+=("${choices[0]}")
+done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$(dirname "$0")/programs.txt")
+
 missing=()
 for p in "${wanted[@]}"; do
-    # A removed package can leave its configuration behind: only "installed" counts.
-    [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] ||
-        missing+=("$p")
+    installed "$p" || [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -24,6 +24,12 @@ stop_all() {
 }
 trap stop_all EXIT
 
+# Every run is Orca's first start: at start it switches the desktop's
+# accessibility setting on (dconf, whose service the session bus starts),
+# which would else stay on in the user's own settings, and a later run would
+# find it on already, as no new machine does.
+rm -rf "$E2E_OUT/config"
+export XDG_CONFIG_HOME=$E2E_OUT/config
 rm -f "$E2E_OUT/bus"
 dbus-daemon --session --nofork --print-address=3 3>"$E2E_OUT/bus" >"$E2E_OUT/dbus.log" 2>&1 &
 BUS_PID=$!
@@ -59,6 +65,10 @@ has_spoken_times() { [ "$(spoken "$1")" -ge "$2" ]; }
 typed_0() { grep -F "object:text-changed:insert for [text | Na oplotenie" "$speech" | grep -qF "(1, 1, 0)"; }
 typed_2() { grep -F "object:text-changed:insert for [text | Na oplotenie" "$speech" | grep -qF "(1, 1, 2)"; }
 
+# The program asks at its start whether a screen reader is there: it is,
+# once Orca has switched accessibility on and started listening.
+orca_ready() { grep -qF "ORCA: Startup complete notification made" "$speech" 2>/dev/null; }
+wait_until 600 orca_ready || fail "Orca did not start within 60 s: $(tail -n 5 "$E2E_OUT/orca.log")"
 open_window
 # Orca follows the program: it speaks the window's focus, on the button.
 wait_spoken "Výpočet push button"
