@@ -24,15 +24,18 @@ EM_JS(void, setBrowserLanguages, (const char *languages), {
 // What this runtime's own Intl writes as the decimal or group separator of
 // `language`: the ICU data differ between runtimes (Debian's node uses the
 // system's ICU), and the test is of our reading, not of one ICU's data.
+// clang-format would split the JavaScript's => and ===.
+// clang-format off
 EM_JS(char *, intlSeparator, (const char *language, const char *type), {
     const parts = new Intl.NumberFormat(UTF8ToString(language)).formatToParts(12345.5);
-    const part = parts.find((p) = > p.type == = UTF8ToString(type));
+    const part = parts.find((p) => p.type === UTF8ToString(type));
     const text = part ? part.value : "";
     const size = lengthBytesUTF8(text) + 1;
     const out = _malloc(size);
     stringToUTF8(text, out, size);
     return out;
 });
+// clang-format on
 
 namespace rose {
 namespace {
