@@ -3,14 +3,14 @@
 // real browser: each key row from where its focus starts, each paste row by
 // both paste keys (and by a drop where the rule changes it), each bidirectional control in the dialog's text, and every
 // side length under a decimal point and, with the browser's language Slovak,
-// a comma.
+// a comma. Each table is a test of its own, so the tables run side by side.
 //
-//   node tables.mjs BROWSER SITE_DIR SCREENSHOT_DIR ROWS_JSON
+//   node tables.mjs BROWSER SITE_DIR SCREENSHOT_DIR ROWS_JSON keys|pastes|drops|bidi|captions
 import fs from "node:fs";
 import { runTest } from "./harness.mjs";
 import { openPage, putOnClipboard, settle, promptShown } from "./page_steps.mjs";
 
-const [browserName, , , rowsFile] = process.argv.slice(2);
+const [browserName, , , rowsFile, table] = process.argv.slice(2);
 const rows = JSON.parse(fs.readFileSync(rowsFile, "utf8"));
 
 const keyNames = {
@@ -169,14 +169,21 @@ async function captionRows(t, check, language) {
   }
 }
 
-const planned = rows.keys.length + 2 * 2 * rows.pastes.length +
-  rows.pastes.filter(changedByTheRule).length + rows.bidi.length + 2 * rows.captions.length;
+const tables = {
+  keys: [rows.keys.length, keyRows],
+  pastes: [2 * 2 * rows.pastes.length, pasteRows],
+  drops: [rows.pastes.filter(changedByTheRule).length, dropRows],
+  bidi: [rows.bidi.length, bidiRows],
+  captions: [2 * rows.captions.length, async (t, check) => {
+    await captionRows(t, check, "en-US");
+    await captionRows(t, check, "sk");
+  }],
+};
+if (!(table in tables)) {
+  console.error(`tables.mjs: no table ${JSON.stringify(table)}; the tables are ${Object.keys(tables).join(", ")}`);
+  process.exit(2);
+}
+const [planned, runRows] = tables[table];
 await runTest({ checks: planned, timeoutSeconds: 600 }, async (t) => {
-  const check = (condition, name) => t.ok(condition, name);
-  await keyRows(t, check);
-  await pasteRows(t, check);
-  await dropRows(t, check);
-  await bidiRows(t, check);
-  await captionRows(t, check, "en-US");
-  await captionRows(t, check, "sk");
+  await runRows(t, (condition, name) => t.ok(condition, name));
 });
