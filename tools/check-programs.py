@@ -8,7 +8,7 @@ CPack generators we use look for, and the ones our Python and JavaScript
 start. Each must be a row of tools/programs.txt, or come from one of Debian's
 Essential packages, which every Debian system has. Each row's package must
 really ship the program: checked wherever the package is installed, and under
-CI (where ./test has installed them all) for every row.
+CI (where ./test has installed them) for every row the suite needs.
 """
 
 import json
@@ -28,6 +28,8 @@ OPTIONS_WITH_VALUE = {"env": ("-u",), "timeout": ("-s", "-k"), "nice": ("-n",)}
 # Where programs are looked up: the folders Debian's packages install to,
 # whatever this machine adds before them (in /usr/local or a version manager's).
 SYSTEM_PATH = "/usr/sbin:/usr/bin:/sbin:/bin"
+# What ./test installs before its stages: under CI each of their rows is checked.
+SUITE_PURPOSES = {"test", "windows", "web"}
 
 
 def tracked_files():
@@ -270,10 +272,11 @@ def main():
             problems.append(f"{name} (named in {where}): no package here has it, and it is not in {os.path.relpath(TABLE, ROOT)}")
 
     unchecked = []
-    for name, (package, _, number) in sorted(table.items()):
+    for name, (package, purposes, number) in sorted(table.items()):
         choices = [p for p in package.split("|") if p in dpkg.installed]
         if not choices:
-            unchecked.append(f"{name} ({package})")
+            if set(purposes) & SUITE_PURPOSES:
+                unchecked.append(f"{name} ({package})")
         elif not dpkg.of(name) & set(choices):
             problems.append(f"{os.path.relpath(TABLE, ROOT)}:{number}: {' or '.join(choices)} does not ship {name}")
     if unchecked and os.environ.get("CI"):
