@@ -2,12 +2,13 @@
 // types a text that is no number meets, each way out of the prompt and the
 // exit code it ends with, a start without the layout record, the user's text
 // shown as text (never run as markup), and ?debug-log's report in the console.
+// Each part is a test of its own, so the parts run side by side.
 //
-//   node dialog.mjs BROWSER SITE_DIR SCREENSHOT_DIR SITE_WITHOUT_LAYOUT_DIR
+//   node dialog.mjs BROWSER SITE_DIR SCREENSHOT_DIR SITE_WITHOUT_LAYOUT_DIR PART
 import { runTest } from "./harness.mjs";
 import { openPage, settle, promptShown } from "./page_steps.mjs";
 
-const siteWithoutLayout = process.argv[5];
+const [siteWithoutLayout, part] = process.argv.slice(5);
 
 async function promptFor(page, text) {
   await page.evaluate((value) => { document.querySelector(".rose-edit").value = value; }, text);
@@ -41,41 +42,41 @@ const ended = (page) => page.waitForFunction(
     };
   }));
 
-await runTest({ checks: 18, timeoutSeconds: 200 }, async (t) => {
-  const check = (condition, name) => t.ok(condition, name);
+async function promptPart(t, check) {
   // The prompt: its contract, and OK going on.
-  {
-    const { page } = await openPage(t);
-    const seen = await promptFor(page, "abc");
-    check(seen.role == "alertdialog" && seen.modal && seen.formInert,
-      `the prompt is modal over an inert form: ${JSON.stringify(seen)}`);
-    check(seen.title == "rose-bed", `title ${JSON.stringify(seen.title)}`);
-    check(seen.text.replace(/\s+/g, " ") == "\"abc\" is an invalid float. Press OK to ignore " +
-      "and risk data corruption. Press Cancel to kill the program.", `text ${JSON.stringify(seen.text)}`);
-    check(JSON.stringify(seen.buttons) == "[\"OK\",\"Cancel\"]" && seen.underlined[0] == "O",
-      `buttons ${JSON.stringify(seen.buttons)}, access keys ${JSON.stringify(seen.underlined)}`);
-    check(seen.focused == 0 && seen.emphasised[0] && !seen.emphasised[1],
-      `OK is the default: focus on ${seen.focused}, emphasis ${JSON.stringify(seen.emphasised)}`);
-    await page.keyboard.press("Enter");
-    await settle(page);
-    const after = await page.evaluate(() => ({
-      open: document.getElementById("rose-prompt").open,
-      state: document.documentElement.dataset.roseState,
-      inert: document.querySelector(".rose-form").inert,
-      focus: document.activeElement.className,
-    }));
-    check(!after.open && after.state == "running" && !after.inert && after.focus == "rose-button",
-      `OK goes on: ${JSON.stringify(after)}`);
-    // The access key answers too, and the window goes on computing.
-    await promptFor(page, "x");
-    await page.keyboard.press("o");
-    await settle(page);
-    await page.evaluate(() => { document.querySelector(".rose-edit").value = "20"; });
-    await page.click(".rose-button");
-    await settle(page);
-    const result = await page.evaluate(() => document.querySelector("[data-name=Label4]").textContent);
-    check(result == "Strana záhonu ma dĺžku5m.", `after the access key: ${JSON.stringify(result)}`);
-  }
+  const { page } = await openPage(t);
+  const seen = await promptFor(page, "abc");
+  check(seen.role == "alertdialog" && seen.modal && seen.formInert,
+    `the prompt is modal over an inert form: ${JSON.stringify(seen)}`);
+  check(seen.title == "rose-bed", `title ${JSON.stringify(seen.title)}`);
+  check(seen.text.replace(/\s+/g, " ") == "\"abc\" is an invalid float. Press OK to ignore " +
+    "and risk data corruption. Press Cancel to kill the program.", `text ${JSON.stringify(seen.text)}`);
+  check(JSON.stringify(seen.buttons) == "[\"OK\",\"Cancel\"]" && seen.underlined[0] == "O",
+    `buttons ${JSON.stringify(seen.buttons)}, access keys ${JSON.stringify(seen.underlined)}`);
+  check(seen.focused == 0 && seen.emphasised[0] && !seen.emphasised[1],
+    `OK is the default: focus on ${seen.focused}, emphasis ${JSON.stringify(seen.emphasised)}`);
+  await page.keyboard.press("Enter");
+  await settle(page);
+  const after = await page.evaluate(() => ({
+    open: document.getElementById("rose-prompt").open,
+    state: document.documentElement.dataset.roseState,
+    inert: document.querySelector(".rose-form").inert,
+    focus: document.activeElement.className,
+  }));
+  check(!after.open && after.state == "running" && !after.inert && after.focus == "rose-button",
+    `OK goes on: ${JSON.stringify(after)}`);
+  // The access key answers too, and the window goes on computing.
+  await promptFor(page, "x");
+  await page.keyboard.press("o");
+  await settle(page);
+  await page.evaluate(() => { document.querySelector(".rose-edit").value = "20"; });
+  await page.click(".rose-button");
+  await settle(page);
+  const result = await page.evaluate(() => document.querySelector("[data-name=Label4]").textContent);
+  check(result == "Strana záhonu ma dĺžku5m.", `after the access key: ${JSON.stringify(result)}`);
+}
+
+async function endsPart(t, check) {
   // Each way that ends the program, and its exit code.
   for (const [way, act] of [
     ["Escape", (page) => page.keyboard.press("Escape")],
@@ -88,64 +89,85 @@ await runTest({ checks: 18, timeoutSeconds: 200 }, async (t) => {
     const end = await ended(page);
     check(end.code === "0" && end.shown, `${way}: exit code ${end.code}, ended page shown ${end.shown}`);
   }
+}
+
+async function markupPart(t, check) {
   // The user's words are text: markup in them is shown, never run or fetched.
-  {
-    const { page, requests, dialogs } = await openPage(t);
-    const markup = "<img src=x onerror=alert(1)>";
-    const seen = await promptFor(page, markup);
-    const elements = await page.evaluate(() =>
-      document.getElementById("rose-prompt-text").children.length);
-    await settle(page);
-    check(seen.text.replace(/\s+/g, " ").startsWith(`"${markup}" is an invalid float.`) &&
-      elements == 0,
-      `markup shown as text: ${JSON.stringify(seen.text.split("\n")[0])}, ${elements} elements`);
-    check(dialogs.length == 0, `no script ran: ${dialogs.length} alerts`);
-    check(!requests.some((url) => /\/x$/.test(url)), "the image's address was never fetched");
-  }
+  const { page, requests, dialogs } = await openPage(t);
+  const markup = "<img src=x onerror=alert(1)>";
+  const seen = await promptFor(page, markup);
+  const elements = await page.evaluate(() =>
+    document.getElementById("rose-prompt-text").children.length);
+  await settle(page);
+  check(seen.text.replace(/\s+/g, " ").startsWith(`"${markup}" is an invalid float.`) &&
+    elements == 0,
+    `markup shown as text: ${JSON.stringify(seen.text.split("\n")[0])}, ${elements} elements`);
+  check(dialogs.length == 0, `no script ran: ${dialogs.length} alerts`);
+  check(!requests.some((url) => /\/x$/.test(url)), "the image's address was never fetched");
+}
+
+async function arabicPart(t, check) {
   // Under Arabic the dialog's parts change sides and every text reads right
   // to left, the form's controls keeping their places.
-  {
-    const { page } = await openPage(t, { language: "ar" });
-    await promptFor(page, "abc");
-    const seen = await page.evaluate(() => {
-      const box = (selector) => document.querySelector(selector).getBoundingClientRect();
-      const buttons = document.querySelectorAll("#rose-prompt .buttons button");
-      const direction = (selector) => getComputedStyle(document.querySelector(selector)).direction;
-      return {
-        iconRightOfText: box("#rose-prompt .icon").left >= box("#rose-prompt-text").right,
-        okRightOfCancel: buttons[0].getBoundingClientRect().left >
-          buttons[1].getBoundingClientRect().right,
-        directions: [".rose-label", ".rose-edit", ".rose-button", "#rose-prompt-text"].map(direction),
-        labelAlign: getComputedStyle(document.querySelector(".rose-label")).textAlign,
-        buttonAlign: getComputedStyle(document.querySelector(".rose-button")).textAlign,
-        fieldLeft: box(".rose-edit").left - box(".rose-form").left,
-      };
-    });
-    check(seen.iconRightOfText && seen.okRightOfCancel, `Arabic prompt mirrored: ${JSON.stringify(seen)}`);
-    check(seen.directions.every((direction) => direction == "rtl") && seen.labelAlign == "right" &&
-      seen.buttonAlign == "center" && seen.fieldLeft == 600,
-    `Arabic controls: ${JSON.stringify(seen)}`);
-  }
+  const { page } = await openPage(t, { language: "ar" });
+  await promptFor(page, "abc");
+  const seen = await page.evaluate(() => {
+    const box = (selector) => document.querySelector(selector).getBoundingClientRect();
+    const buttons = document.querySelectorAll("#rose-prompt .buttons button");
+    const direction = (selector) => getComputedStyle(document.querySelector(selector)).direction;
+    return {
+      iconRightOfText: box("#rose-prompt .icon").left >= box("#rose-prompt-text").right,
+      okRightOfCancel: buttons[0].getBoundingClientRect().left >
+        buttons[1].getBoundingClientRect().right,
+      directions: [".rose-label", ".rose-edit", ".rose-button", "#rose-prompt-text"].map(direction),
+      labelAlign: getComputedStyle(document.querySelector(".rose-label")).textAlign,
+      buttonAlign: getComputedStyle(document.querySelector(".rose-button")).textAlign,
+      fieldLeft: box(".rose-edit").left - box(".rose-form").left,
+    };
+  });
+  check(seen.iconRightOfText && seen.okRightOfCancel, `Arabic prompt mirrored: ${JSON.stringify(seen)}`);
+  check(seen.directions.every((direction) => direction == "rtl") && seen.labelAlign == "right" &&
+    seen.buttonAlign == "center" && seen.fieldLeft == 600,
+  `Arabic controls: ${JSON.stringify(seen)}`);
+}
+
+async function startupPart(t, check) {
   // A start without the layout record: the prompt, then 217 after OK.
-  {
-    const { page } = await openPage(t, { dir: siteWithoutLayout, running: false });
-    await promptShown(page);
-    const text = await page.evaluate(() => document.getElementById("rose-prompt-text").textContent);
-    check(text.replace(/\s+/g, " ").startsWith("Form resource TForm1 not found. For resourceless"),
-      `start-up: ${JSON.stringify(text)}`);
-    await page.keyboard.press("Enter");
-    const end = await ended(page);
-    check(end.code === "217" && end.shown, `OK after a failed start: exit code ${end.code}`);
-  }
+  const { page } = await openPage(t, { dir: siteWithoutLayout, running: false });
+  await promptShown(page);
+  const text = await page.evaluate(() => document.getElementById("rose-prompt-text").textContent);
+  check(text.replace(/\s+/g, " ").startsWith("Form resource TForm1 not found. For resourceless"),
+    `start-up: ${JSON.stringify(text)}`);
+  await page.keyboard.press("Enter");
+  const end = await ended(page);
+  check(end.code === "217" && end.shown, `OK after a failed start: exit code ${end.code}`);
+}
+
+async function logPart(t, check) {
   // ?debug-log: each report reaches the console whole, as one entry.
-  {
-    const { page, consoleLines } = await openPage(t, { query: "?debug-log" });
-    await promptFor(page, "abc");
-    await page.keyboard.press("Enter");
-    await settle(page);
-    const report = consoleLines.find((text) => text.includes("\"abc\" is an invalid float"));
-    check(report !== undefined && report.startsWith("TApplication.HandleException") &&
-      report.includes("Stack trace:"),
-      `the report in the console: ${JSON.stringify(report)}`);
-  }
+  const { page, consoleLines } = await openPage(t, { query: "?debug-log" });
+  await promptFor(page, "abc");
+  await page.keyboard.press("Enter");
+  await settle(page);
+  const report = consoleLines.find((text) => text.includes("\"abc\" is an invalid float"));
+  check(report !== undefined && report.startsWith("TApplication.HandleException") &&
+    report.includes("Stack trace:"),
+    `the report in the console: ${JSON.stringify(report)}`);
+}
+
+const parts = {
+  prompt: [7, promptPart],
+  ends: [3, endsPart],
+  markup: [3, markupPart],
+  arabic: [2, arabicPart],
+  startup: [2, startupPart],
+  log: [1, logPart],
+};
+if (!(part in parts)) {
+  console.error(`dialog.mjs: no part ${JSON.stringify(part)}; the parts are ${Object.keys(parts).join(", ")}`);
+  process.exit(2);
+}
+const [planned, runPart] = parts[part];
+await runTest({ checks: planned, timeoutSeconds: 200 }, async (t) => {
+  await runPart(t, (condition, name) => t.ok(condition, name));
 });
