@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a purpose needs when they are missing.
-# Usage: tools/install-deps.sh run|test|bench|windows|web
+# Usage: tools/install-deps.sh [run|test|bench|windows|web]...
 set -euo pipefail
 
 # The libraries, fonts and data each purpose needs; the programs it calls,
@@ -17,23 +17,33 @@ windows=(nlohmann-json3-dev fonts-liberation googletest wine64 locales tesseract
 # brotli), the fonts the browsers fall back to.
 web=(nlohmann-json3-dev googletest fonts-dejavu-core python3-brotli)
 
-purpose=${1:-run}
-case "$purpose" in
-run) wanted=("${build[@]}" "${wayland[@]}") ;;
-test) wanted=("${build[@]}" "${tests[@]}" "${wayland[@]}") ;;
-windows) wanted=("${windows[@]}") ;;
-web) wanted=("${web[@]}") ;;
-bench) wanted=("${build[@]}" "${bench[@]}") ;;
-*) echo "usage: $0 run|test|bench|windows|web" >&2; exit 2 ;;
-esac
+# One install for every purpose named (run by default): one update of the
+# package lists, one pass of dpkg's triggers.
+purposes=("$@")
+[ ${#purposes[@]} -gt 0 ] || purposes=(run)
+wanted=()
+for purpose in "${purposes[@]}"; do
+    case "$purpose" in
+    run) wanted+=("${build[@]}" "${wayland[@]}") ;;
+    test) wanted+=("${build[@]}" "${tests[@]}" "${wayland[@]}") ;;
+    windows) wanted+=("${windows[@]}") ;;
+    web) wanted+=("${web[@]}") ;;
+    bench) wanted+=("${build[@]}" "${bench[@]}") ;;
+    *) echo "usage: $0 [run|test|bench|windows|web]..." >&2; exit 2 ;;
+    esac
+done
 
 # A removed package can leave its configuration behind: only "installed" counts.
 installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
 
 # The programs of this purpose: of a choice "a|b", one installed already
 # will do, else the first.
-while read -r _ packages purposes; do
-    [[ " $purposes " == *" $purpose "* ]] || continue
+while read -r _ packages needed_by; do
+    needed=0
+    for purpose in "${purposes[@]}"; do
+        [[ " $needed_by " == *" $purpose "* ]] && needed=1
+    done
+    [ "$needed" = 1 ] || continue
     IFS='|' read -r -a choices <<<"$packages"
     for p in "${choices[@]}"; do
         if installed "$p"; then continue 2; fi
@@ -52,4 +62,6 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# dpkg without a sync after each file it writes: many times quicker on a
+# virtual disk; after a crash mid-install, the install is run again.
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
