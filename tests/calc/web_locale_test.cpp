@@ -26,7 +26,8 @@ EM_JS(void, setBrowserLanguages, (const char *languages), {
 // system's ICU), and the test is of our reading, not of one ICU's data.
 EM_JS(char *, intlSeparator, (const char *language, const char *type), {
     const parts = new Intl.NumberFormat(UTF8ToString(language)).formatToParts(12345.5);
-    const part = parts.find((p) = > p.type == = UTF8ToString(type));
+    const wanted = UTF8ToString(type);
+    const part = parts.find(function(p) { return p.type == wanted; });
     const text = part ? part.value : "";
     const size = lengthBytesUTF8(text) + 1;
     const out = _malloc(size);
