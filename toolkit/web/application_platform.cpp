@@ -4,6 +4,7 @@
 #include "toolkit/key_rule.h"
 #include "toolkit/tscreen.h"
 #include "toolkit/web/dom.h"
+#include "toolkit/web/protocol.h"
 #include "toolkit/web/reading.h"
 #include "toolkit/web/tform.h"
 
@@ -20,16 +21,29 @@ TIcon::~TIcon() = default;
 
 namespace {
 
-// A key as the page describes it: KeyName, shift, control, alt, release, repeat.
-KeyStroke keyStroke(const int *key) {
+using Record = std::array<int, web::kEventFields>;
+
+int field(const Record &record, web::EventField which) {
+    return record[static_cast<std::size_t>(which)];
+}
+
+// A key as the page describes it: KeyName, then flags.
+KeyStroke keyStroke(int key, int shift, int control, int alt, int release, int repeat) {
     KeyStroke stroke;
-    stroke.key = static_cast<KeyName>(key[0]);
-    stroke.shift = key[1] != 0;
-    stroke.control = key[2] != 0;
-    stroke.alt = key[3] != 0;
-    stroke.phase = key[4] != 0 ? KeyPhase::Release : KeyPhase::Press;
-    stroke.repeat = key[5] != 0;
+    stroke.key = web::fromPage<KeyName>(key);
+    stroke.shift = shift != 0;
+    stroke.control = control != 0;
+    stroke.alt = alt != 0;
+    stroke.phase = release != 0 ? KeyPhase::Release : KeyPhase::Press;
+    stroke.repeat = repeat != 0;
     return stroke;
+}
+
+KeyStroke keyStroke(const Record &record) {
+    using web::EventField;
+    return keyStroke(field(record, EventField::Key), field(record, EventField::Shift),
+                     field(record, EventField::Control), field(record, EventField::Alt),
+                     field(record, EventField::Release), field(record, EventField::Repeat));
 }
 
 // The form a key goes to: the page's form that is shown, else the main one.
@@ -39,28 +53,30 @@ TForm *keyForm() {
     return formHost() ? dynamic_cast<TForm *>(formHost()->mainForm()) : nullptr;
 }
 
-void dispatch(const std::array<int, web::kEventFields> &fields) {
-    web::Element *element = web::Element::find(fields[1]);
-    switch (static_cast<web::EventType>(fields[0])) {
-    case web::EventType::Key:
+void dispatch(const Record &record) {
+    web::Element *element = web::Element::find(field(record, web::EventField::Element));
+    switch (web::fromPage<web::EventKind>(field(record, web::EventField::Kind))) {
+    case web::EventKind::Key:
         if (TForm *form = keyForm())
-            form->keyFromPage(element, keyStroke(&fields[2]));
+            form->keyFromPage(element, keyStroke(record));
         break;
-    case web::EventType::Click:
+    case web::EventKind::Click:
         if (element)
             element->clicked();
         break;
-    case web::EventType::Focus:
+    case web::EventKind::Focus:
         if (element)
-            element->focused(fields[2] != 0);
+            element->focused(field(record, web::EventField::ByPress) != 0);
         break;
-    case web::EventType::Blur:
+    case web::EventKind::Blur:
         if (element)
             element->blurred();
         break;
-    case web::EventType::Release:
+    case web::EventKind::Release:
         if (element)
             element->released();
+        break;
+    case web::EventKind::None:
         break;
     }
 }
@@ -76,9 +92,9 @@ void initializeApplicationWindow(const std::string &, TextDirection direction, T
 }
 
 void processPendingMessages() {
-    std::array<int, web::kEventFields> fields{};
-    while (rose_dom_next_event(fields.data())) {
-        dispatch(fields);
+    Record record{};
+    while (rose_dom_next_event(record.data())) {
+        dispatch(record);
     }
 }
 
@@ -101,9 +117,8 @@ bool windowSystemReady() {
 extern "C" EMSCRIPTEN_KEEPALIVE int rose_web_key_action(int focused, int key, int shift,
                                                         int control, int alt, int release,
                                                         int repeat) {
-    const std::array<int, 6> described{key, shift, control, alt, release, repeat};
-    KeyStroke stroke = keyStroke(described.data());
-    stroke.focused = static_cast<FocusedKind>(focused);
+    KeyStroke stroke = keyStroke(key, shift, control, alt, release, repeat);
+    stroke.focused = web::fromPage<FocusedKind>(focused);
     return static_cast<int>(keyAction(stroke));
 }
 

@@ -1,18 +1,12 @@
 // The page's side of the browser backend (dom.js): the elements behind the
 // form's controls, the queue of the user's events and the modal prompt. An
-// element is named by the number the page gave it; 0 names none.
+// element is named by the number the page gave it; 0 names none. The numbers
+// of kinds, keys and events are protocol.h's.
 #pragma once
 
 extern "C" {
 
-enum RoseElementKind {
-    kRoseForm = 0,
-    kRoseLabel = 1,
-    kRoseEdit = 2,
-    kRoseButton = 3,
-    kRoseImage = 4
-};
-
+// An element of `kind` (web::ElementKind).
 int rose_dom_create(int kind, int form);
 void rose_dom_set_text(int element, const char *text);
 // The field's text as UTF-8 into `buffer`; returns its whole length in bytes.
@@ -46,7 +40,8 @@ void rose_dom_viewport(int *width, int *height);
 // Where the element stands in the viewport.
 void rose_dom_rect(int element, int *left, int *top, int *width, int *height);
 
-// The next queued event into `fields` (rose::web::kEventFields ints); 0 when none.
+// The next queued event into `fields` (web::kEventFields ints, placed as
+// web::EventField says); 0 when none.
 int rose_dom_next_event(int *fields);
 int rose_dom_pending(void);
 // Sleeps until an event is queued; the program's stack is kept meanwhile.
@@ -64,16 +59,6 @@ void rose_dom_prompt_set_text(const char *text, int *width, int *height);
 void rose_dom_prompt_show(int left, int top, int defaultButton);
 int rose_dom_prompt_wait(int cancelButton);
 }
-
-namespace rose::web {
-
-// What the page queues for the program, as the fields of rose_dom_next_event:
-// type, element, then for a key: KeyName, shift, control, alt, release,
-// repeat; for a focus: whether a mouse press gave it.
-enum class EventType { Key = 1, Click = 2, Focus = 3, Release = 4, Blur = 5 };
-inline constexpr int kEventFields = 8;
-
-} // namespace rose::web
 
 extern "C" {
 // A file the page fetched for the program before it started ("images/roses.jpg"),

@@ -2,8 +2,10 @@
 // controls, the queue of the user's events, and the modal prompt. The program
 // decides everything the user sees (toolkit/); this only makes elements, sets
 // their properties, measures text and hands events over. User text only ever
-// goes into the page as text, never as markup.
+// goes into the page as text, never as markup. Every number shared with the
+// program is a RoseProtocol constant, which the build writes from protocol.h.
 mergeInto(LibraryManager.library, {
+  $RoseDom__deps: ["$RoseProtocol"],
   $RoseDom: {
     elements: [null],
     queue: [],
@@ -22,10 +24,18 @@ mergeInto(LibraryManager.library, {
     idOf: function (element) {
       return element && element.roseId ? element.roseId : 0;
     },
+    // An event's record for the program: `fields` by their places, the rest 0.
+    event: function (kind, element, fields) {
+      const record = new Array(RoseProtocol.EventField.Count).fill(0);
+      record[RoseProtocol.EventField.Kind] = kind;
+      record[RoseProtocol.EventField.Element] = element;
+      for (const place in fields) record[place] = fields[place];
+      return record;
+    },
     // Queues an event for the program and wakes it. The wake-up waits for the
     // current task's script to end: the program's stack must be empty then.
-    push: function (fields) {
-      RoseDom.queue.push(fields);
+    push: function (record) {
+      RoseDom.queue.push(record);
       if (RoseDom.wake) {
         const wake = RoseDom.wake;
         RoseDom.wake = null;
@@ -35,41 +45,51 @@ mergeInto(LibraryManager.library, {
     // The key as the program names it (KeyName), whatever the keyboard's layout.
     keyName: function (event) {
       switch (event.key) {
-        case "Tab": return 0;
-        case "ArrowLeft": return 1;
-        case "ArrowRight": return 2;
-        case "ArrowUp": return 3;
-        case "ArrowDown": return 4;
-        case "Enter": return 5;
-        case " ": return 6;
-        case "Escape": return 7;
-        case "Insert": return 10;
+        case "Tab": return RoseProtocol.KeyName.Tab;
+        case "ArrowLeft": return RoseProtocol.KeyName.Left;
+        case "ArrowRight": return RoseProtocol.KeyName.Right;
+        case "ArrowUp": return RoseProtocol.KeyName.Up;
+        case "ArrowDown": return RoseProtocol.KeyName.Down;
+        case "Enter": return RoseProtocol.KeyName.Enter;
+        case " ": return RoseProtocol.KeyName.Space;
+        case "Escape": return RoseProtocol.KeyName.Escape;
+        case "Insert": return RoseProtocol.KeyName.Insert;
       }
-      const letter = event.key.length == 1 ? event.key.toLowerCase() : "";
-      if (letter == "a") return 8;
-      if (letter == "v") return 9;
-      return 11;
+      const letter = event.key.length === 1 ? event.key.toLowerCase() : "";
+      if (letter === "a") return RoseProtocol.KeyName.A;
+      if (letter === "v") return RoseProtocol.KeyName.V;
+      return RoseProtocol.KeyName.Other;
     },
     focusedKind: function (element) {
-      if (element.tagName == "BUTTON") return 0;
-      if (element.tagName == "INPUT") return 1;
-      return 2;
+      if (!RoseDom.idOf(element)) return RoseProtocol.FocusedKind.Other;
+      if (element.tagName === "BUTTON") return RoseProtocol.FocusedKind.Button;
+      if (element.tagName === "INPUT") return RoseProtocol.FocusedKind.Field;
+      return RoseProtocol.FocusedKind.Other;
     },
     onKey: function (event) {
       if (event.isComposing) return;
       const element = document.activeElement;
       const control = RoseDom.idOf(element);
       const key = RoseDom.keyName(event);
-      const release = event.type == "keyup" ? 1 : 0;
-      const fields = [1, control, key, event.shiftKey ? 1 : 0, event.ctrlKey ? 1 : 0,
-        event.altKey ? 1 : 0, release, event.repeat ? 1 : 0];
-      const action = Module["_rose_web_key_action"](control ? RoseDom.focusedKind(element) : 2,
-        key, fields[3], fields[4], fields[5], release, fields[7]);
+      const shift = event.shiftKey ? 1 : 0;
+      const ctrl = event.ctrlKey ? 1 : 0;
+      const alt = event.altKey ? 1 : 0;
+      const release = event.type === "keyup" ? 1 : 0;
+      const repeat = event.repeat ? 1 : 0;
+      const action = Module["_rose_web_key_action"](RoseDom.focusedKind(element), key, shift, ctrl,
+        alt, release, repeat);
       // The control answers the key as it would anywhere; a paste key's paste
       // arrives as the field's paste event.
-      if (action == 0 || action == 10) return;
+      if (action === RoseProtocol.KeyAction.Native || action === RoseProtocol.KeyAction.Paste) return;
       event.preventDefault();
-      RoseDom.push(fields);
+      RoseDom.push(RoseDom.event(RoseProtocol.EventKind.Key, control, {
+        [RoseProtocol.EventField.Key]: key,
+        [RoseProtocol.EventField.Shift]: shift,
+        [RoseProtocol.EventField.Control]: ctrl,
+        [RoseProtocol.EventField.Alt]: alt,
+        [RoseProtocol.EventField.Release]: release,
+        [RoseProtocol.EventField.Repeat]: repeat,
+      }));
     },
     // What a paste of `text` puts into the field, by the field's paste rule,
     // or null when it is refused whole.
@@ -154,13 +174,20 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  rose_dom_create__deps: ["$RoseDom"],
+  rose_dom_create__deps: ["$RoseDom", "$RoseProtocol"],
   rose_dom_create: function (kind, form) {
-    const tags = ["div", "div", "input", "button", "img"];
-    const element = document.createElement(tags[kind]);
-    element.className = ["rose-form", "rose-label", "rose-edit", "rose-button", "rose-image"][kind];
+    const made = {
+      [RoseProtocol.ElementKind.Form]: ["div", "rose-form"],
+      [RoseProtocol.ElementKind.Label]: ["div", "rose-label"],
+      [RoseProtocol.ElementKind.Edit]: ["input", "rose-edit"],
+      [RoseProtocol.ElementKind.Button]: ["button", "rose-button"],
+      [RoseProtocol.ElementKind.Image]: ["img", "rose-image"],
+    }[kind];
+    if (!made) throw new Error("no element kind " + kind);
+    const element = document.createElement(made[0]);
+    element.className = made[1];
     const id = RoseDom.add(element);
-    if (kind == 0) {
+    if (kind === RoseProtocol.ElementKind.Form) {
       element.hidden = true;
       element.addEventListener("keydown", RoseDom.onKey, true);
       element.addEventListener("keyup", RoseDom.onKey, true);
@@ -169,7 +196,7 @@ mergeInto(LibraryManager.library, {
       (document.getElementById("rose-screen") || document.body).append(element);
       return id;
     }
-    if (kind == 2) {
+    if (kind === RoseProtocol.ElementKind.Edit) {
       element.type = "text";
       element.spellcheck = false;
       element.autocomplete = "off";
@@ -180,21 +207,27 @@ mergeInto(LibraryManager.library, {
       element.addEventListener("mousedown", function () { RoseDom.pressed = element; });
       // The main button's release selects the text a click's focus asked for.
       element.addEventListener("mouseup", function (event) {
-        if (event.button == 0) RoseDom.push([4, id, 0, 0, 0, 0, 0, 0]);
+        if (event.button === 0) RoseDom.push(RoseDom.event(RoseProtocol.EventKind.Release, id, {}));
       });
     }
-    if (kind == 3) {
+    if (kind === RoseProtocol.ElementKind.Button) {
       element.type = "button";
-      element.addEventListener("click", function () { RoseDom.push([2, id, 0, 0, 0, 0, 0, 0]); });
+      element.addEventListener("click", function () {
+        RoseDom.push(RoseDom.event(RoseProtocol.EventKind.Click, id, {}));
+      });
     }
-    if (kind == 2 || kind == 3) {
+    if (kind === RoseProtocol.ElementKind.Edit || kind === RoseProtocol.ElementKind.Button) {
       element.addEventListener("focus", function () {
         if (RoseDom.programFocus === element) return;
-        RoseDom.push([3, id, RoseDom.pressed === element ? 1 : 0, 0, 0, 0, 0, 0]);
+        RoseDom.push(RoseDom.event(RoseProtocol.EventKind.Focus, id, {
+          [RoseProtocol.EventField.ByPress]: RoseDom.pressed === element ? 1 : 0,
+        }));
       });
-      element.addEventListener("blur", function () { RoseDom.push([5, id, 0, 0, 0, 0, 0, 0]); });
+      element.addEventListener("blur", function () {
+        RoseDom.push(RoseDom.event(RoseProtocol.EventKind.Blur, id, {}));
+      });
     }
-    if (kind == 4) {
+    if (kind === RoseProtocol.ElementKind.Image) {
       element.alt = "";
       element.draggable = false;
     }

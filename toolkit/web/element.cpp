@@ -14,7 +14,7 @@ std::map<int, Element *> &elements() {
 
 } // namespace
 
-Element::Element(int kind, int form) : id_(rose_dom_create(kind, form)) {
+Element::Element(ElementKind kind, int form) : id_(rose_dom_create(static_cast<int>(kind), form)) {
     elements()[id_] = this;
 }
 

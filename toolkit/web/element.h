@@ -3,13 +3,14 @@
 #pragma once
 
 #include "toolkit/component_interfaces.h"
+#include "toolkit/web/protocol.h"
 
 namespace rose::web {
 
 class Element {
 public:
-    // Makes the page's element of `kind` (RoseElementKind) on the form `form`.
-    Element(int kind, int form);
+    // Makes the page's element of `kind` on the form `form`.
+    Element(ElementKind kind, int form);
     virtual ~Element();
     Element(const Element &) = delete;
     Element &operator=(const Element &) = delete;

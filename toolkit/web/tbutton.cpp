@@ -8,7 +8,7 @@
 
 namespace rose {
 
-TButton::TButton(int form) : Element(kRoseButton, form) {
+TButton::TButton(int form) : Element(web::ElementKind::Button, form) {
     web::applyReading(id(), ControlKind::Button);
 }
 

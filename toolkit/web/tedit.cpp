@@ -28,7 +28,7 @@ int autoHeight() {
 
 } // namespace
 
-TEdit::TEdit(int form) : Element(kRoseEdit, form) {
+TEdit::TEdit(int form) : Element(web::ElementKind::Edit, form) {
     web::applyReading(id(), ControlKind::Field);
 }
 

@@ -12,7 +12,7 @@
 
 namespace rose {
 
-TForm::TForm() : Element(kRoseForm, 0), TCustomForm(backendServices()) {
+TForm::TForm() : Element(web::ElementKind::Form, 0), TCustomForm(backendServices()) {
     web::applyReading(id(), ControlKind::Form);
     TScreen::instance().addForm(this);
 }

@@ -5,7 +5,7 @@
 
 namespace rose {
 
-TImage::TImage(int form) : Element(kRoseImage, form) {}
+TImage::TImage(int form) : Element(web::ElementKind::Image, form) {}
 
 void TImage::SetPicture(const std::string &jpeg) {
     // The browser decodes it as it draws it: what is checked here is that it

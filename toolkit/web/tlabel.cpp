@@ -8,7 +8,8 @@
 
 namespace rose {
 
-TLabel::TLabel(int form, TCustomForm &owner) : Element(kRoseLabel, form), owner_(owner) {
+TLabel::TLabel(int form, TCustomForm &owner)
+    : Element(web::ElementKind::Label, form), owner_(owner) {
     web::applyReading(id(), ControlKind::Label);
     autoSize();
 }
