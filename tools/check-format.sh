@@ -12,5 +12,6 @@ while IFS= read -r -d '' file; do
 done < <(git ls-files -z -- '*.cpp' '*.h' '*.hpp' '*.cc')
 [ ${#files[@]} -gt 0 ] || { echo "no C++ files found" >&2; exit 1; }
 
-clang-format --dry-run -Werror "${files[@]}"
+# One clang-format per core, each given a share of the files.
+printf '%s\0' "${files[@]}" | xargs -0 -n 40 -P "$(nproc)" clang-format --dry-run -Werror
 echo "clang-format: ${#files[@]} files formatted"
