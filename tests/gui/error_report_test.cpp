@@ -196,8 +196,15 @@ private slots:
         QVERIFY2(
             dialogSize.width() <= 1920 && dialogSize.height() <= 1080,
             qPrintable(QStringLiteral("%1x%2").arg(dialogSize.width()).arg(dialogSize.height())));
-        // The log keeps the whole message.
-        QVERIFY(logText().contains(QString(1 << 20, QLatin1Char('7')).toUtf8()));
+        // The log keeps the whole message. (The last report is read in place:
+        // a search for a megabyte of 7s through the earlier reports' runs of
+        // 7s takes minutes.)
+        const QByteArray log = logText();
+        const QByteArray head = "TApplication.HandleException \"";
+        const QByteArray message = QByteArray(1 << 20, '7') + "\" is an invalid float\n";
+        const qsizetype at = log.lastIndexOf(head);
+        QVERIFY(at >= 0);
+        QVERIFY(log.mid(at + head.size(), message.size()) == message);
     }
 
     void logHasTheReportWithAStackTrace() {

@@ -4,9 +4,13 @@
 # prints no totals line and fails here. A run that skipped any test function
 # ends with 77, which ctest reports as skipped (SKIP_RETURN_CODE), so that
 # ./test counts it and fails it under CI.
-out=$("$@" 2>&1)
-code=$?
-printf '%s\n' "$out"
+# The output goes out as it comes, so a run stopped for its time shows how
+# far it got.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+"$@" 2>&1 | tee "$log"
+code=${PIPESTATUS[0]}
+out=$(<"$log")
 [ "$code" -eq 0 ] || exit "$code"
 totals=$(grep -E '^Totals: [0-9]+ passed, 0 failed, [0-9]+ skipped' <<<"$out") || {
     echo "FAIL: no clean totals line: the run ended early" >&2
