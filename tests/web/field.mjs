@@ -56,16 +56,24 @@ await runTest({ checks: 7 }, async (t) => {
   await settle(page);
   t.equal(await selection(page), [0, 4], "Enter's release selects the text");
 
-  // A paste refused whole leaves the field as it was, and shows it.
+  // A paste refused whole leaves the field as it was, and shows it. The cue
+  // lasts 0.4 s: the page records its start, which a loaded machine may
+  // read only after its end.
+  await page.evaluate(() => {
+    window.cueSeen = "";
+    document.querySelector(".rose-edit").addEventListener("animationstart", (event) => {
+      window.cueSeen = event.animationName;
+    });
+  });
   await putOnClipboard(page, "7".repeat(40000));
   await page.evaluate(() => document.querySelector(".rose-edit").setSelectionRange(4, 4));
   await page.keyboard.down("Control");
   await page.keyboard.press("KeyV");
   await page.keyboard.up("Control");
-  const refused = await page.evaluate(() => {
-    const field = document.querySelector(".rose-edit");
-    return { value: field.value, shown: getComputedStyle(field).animationName };
-  });
+  await page.waitForFunction(() => window.cueSeen !== "", { timeout: 10000 }).catch(() => {});
+  const refused = await page.evaluate(() => ({
+    value: document.querySelector(".rose-edit").value, shown: window.cueSeen,
+  }));
   t.ok(refused.value == "12.5" && refused.shown == "rose-refused",
     "a paste refused whole leaves the field and is shown", refused);
 });
