@@ -5,7 +5,7 @@
 // Each part is a test of its own, so the parts run side by side.
 //
 //   node dialog.mjs BROWSER SITE_DIR SCREENSHOT_DIR SITE_WITHOUT_LAYOUT_DIR PART
-import { runTest } from "./harness.mjs";
+import { runPart } from "./harness.mjs";
 import { openPage, settle, promptShown } from "./page_steps.mjs";
 
 const [siteWithoutLayout, part] = process.argv.slice(5);
@@ -163,11 +163,4 @@ const parts = {
   startup: [2, startupPart],
   log: [1, logPart],
 };
-if (!(part in parts)) {
-  console.error(`dialog.mjs: no part ${JSON.stringify(part)}; the parts are ${Object.keys(parts).join(", ")}`);
-  process.exit(2);
-}
-const [planned, runPart] = parts[part];
-await runTest({ checks: planned, timeoutSeconds: 200 }, async (t) => {
-  await runPart(t, (condition, name) => t.ok(condition, name));
-});
+await runPart(parts, part, 200);

@@ -24,6 +24,9 @@
 //   t.ok(condition, name, detail), t.equal(actual, expected, name)
 //   t.serve(dir), t.defer(fn)     another server; something to undo at the end
 //
+// A script split into parts, each a test of its own, ends with
+// `await runPart({ NAME: [checks, async (t, check) => ...] }, name, seconds)`.
+//
 // puppeteer-core comes from the build tree's node_modules, in the folder
 // that ROSE_WEB_MODULES names (tests/web/CMakeLists.txt installs it there).
 import { spawn } from "node:child_process";
@@ -386,4 +389,15 @@ export async function runTest({ checks, timeoutSeconds = 150 }, body) {
     console.log(`${t.passed} passed, ${failed} failed`);
     finished = true;
     process.exit(success ? 0 : 1);
+}
+
+// Runs the part NAME of a script split into parts that run as tests of their
+// own: PARTS maps each name to [checks it makes, body(t, check)].
+export async function runPart(parts, name, timeoutSeconds) {
+    if (!(name in parts)) {
+        console.error(`no part ${JSON.stringify(name)}; the parts are ${Object.keys(parts).join(", ")}`);
+        process.exit(2);
+    }
+    const [checks, body] = parts[name];
+    await runTest({ checks, timeoutSeconds }, (t) => body(t, (condition, what) => t.ok(condition, what)));
 }

@@ -7,7 +7,7 @@
 //
 //   node tables.mjs BROWSER SITE_DIR SCREENSHOT_DIR ROWS_JSON keys|pastes|drops|bidi|captions
 import fs from "node:fs";
-import { runTest } from "./harness.mjs";
+import { runPart } from "./harness.mjs";
 import { openPage, putOnClipboard, settle, promptShown } from "./page_steps.mjs";
 
 const [browserName, , , rowsFile, table] = process.argv.slice(2);
@@ -179,11 +179,4 @@ const tables = {
     await captionRows(t, check, "sk");
   }],
 };
-if (!(table in tables)) {
-  console.error(`tables.mjs: no table ${JSON.stringify(table)}; the tables are ${Object.keys(tables).join(", ")}`);
-  process.exit(2);
-}
-const [planned, runRows] = tables[table];
-await runTest({ checks: planned, timeoutSeconds: 600 }, async (t) => {
-  await runRows(t, (condition, name) => t.ok(condition, name));
-});
+await runPart(tables, table, 600);
