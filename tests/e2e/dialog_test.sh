@@ -46,39 +46,48 @@ shot_dialog() {
     echo "screenshot: $E2E_OUT/$1.png"
 }
 
-# --- A short message; the dialog belongs to the main window.
-open_window
-main=$(window_id "Záhon")
-xdotool key Return
-wait_window "rose-bed"
-check_dialog "short"
-owner=$(xprop -id "$(window_id "rose-bed")" WM_TRANSIENT_FOR | awk '{print $NF}')
-[ "$((owner))" = "$((main))" ] || fail "the dialog is transient for $owner, not the main window $main"
-shot_dialog dialog-short
-xdotool key Return
-wait_no_window "rose-bed"
+# A short message; the dialog belongs to the main window.
+part_short() {
+    open_window
+    local main owner
+    main=$(window_id "Záhon")
+    xdotool key Return
+    wait_window "rose-bed"
+    check_dialog "short"
+    owner=$(xprop -id "$(window_id "rose-bed")" WM_TRANSIENT_FOR | awk '{print $NF}')
+    [ "$((owner))" = "$((main))" ] || fail "the dialog is transient for $owner, not the main window $main"
+    shot_dialog dialog-short
+    xdotool key Return
+    wait_no_window "rose-bed"
+}
 
-# --- Sixty words: the message wraps.
-for i in $(seq 1 60); do printf 'word%s ' "$i"; done >"$E2E_OUT/words.txt"
-paste_into_field "$E2E_OUT/words.txt"
-press_button
-wait_window "rose-bed"
-check_dialog "60 words"
-shot_dialog dialog-60-words
-xdotool key Return
-wait_no_window "rose-bed"
+# Sixty words: the message wraps.
+part_wrapped() {
+    open_window
+    for i in $(seq 1 60); do printf 'word%s ' "$i"; done >"$E2E_OUT/words.txt"
+    paste_into_field "$E2E_OUT/words.txt"
+    press_button
+    wait_window "rose-bed"
+    check_dialog "60 words"
+    shot_dialog dialog-60-words
+    xdotool key Return
+    wait_no_window "rose-bed"
+}
 
-# --- One megabyte without a space.
-head -c 1048576 /dev/zero | tr '\0' 7 >"$E2E_OUT/mega.txt"
-paste_into_field "$E2E_OUT/mega.txt"
-press_button
-wait_window "rose-bed" 300
-check_dialog "1 MB"
-shot_dialog dialog-1mb
-xdotool key Return
-wait_no_window "rose-bed"
+# One megabyte without a space.
+part_megabyte() {
+    open_window
+    head -c 1048576 /dev/zero | tr '\0' 7 >"$E2E_OUT/mega.txt"
+    paste_into_field "$E2E_OUT/mega.txt"
+    press_button
+    wait_window "rose-bed" 300
+    check_dialog "1 MB"
+    shot_dialog dialog-1mb
+    xdotool key Return
+    wait_no_window "rose-bed"
+}
 
-# --- A crafted clipboard whose line breaks would pose as the program's own
+# A crafted clipboard whose line breaks would pose as the program's own
 # lines. The one-line field takes each break as a space, and the dialog's
 # lines are the program's, so the dialog is the one for the same words with
 # spaces, pixel for pixel, whether they come by Ctrl+V or by the middle
@@ -100,46 +109,58 @@ same_picture() {
         fail "the dialog $2 is not the dialog $1 ($differ pixels differ)"
 }
 primary_holds() { xclip -selection primary -o | cmp -s - "$1"; }
-paste_into_field "$E2E_OUT/spaced.txt"
-dialog_picture dialog-spaced
-paste_into_field "$E2E_OUT/crafted.txt"
-dialog_picture dialog-crafted
-same_picture dialog-spaced dialog-crafted
-click_field
-xdotool key ctrl+a BackSpace
-xclip -selection primary -i "$E2E_OUT/crafted.txt"
-wait_until 50 primary_holds "$E2E_OUT/crafted.txt" || fail "the selection never held the crafted text"
-xdotool click 2
-dialog_picture dialog-crafted-selection
-same_picture dialog-spaced dialog-crafted-selection
+part_crafted() {
+    open_window
+    paste_into_field "$E2E_OUT/spaced.txt"
+    dialog_picture dialog-spaced
+    paste_into_field "$E2E_OUT/crafted.txt"
+    dialog_picture dialog-crafted
+    same_picture dialog-spaced dialog-crafted
+    click_field
+    xdotool key ctrl+a BackSpace
+    xclip -selection primary -i "$E2E_OUT/crafted.txt"
+    wait_until 50 primary_holds "$E2E_OUT/crafted.txt" || fail "the selection never held the crafted text"
+    xdotool click 2
+    dialog_picture dialog-crafted-selection
+    same_picture dialog-spaced dialog-crafted-selection
+}
 
-# --- A right-to-left override after "abc".
-printf 'abc\u202e' >"$E2E_OUT/rlo.txt"
-paste_into_field "$E2E_OUT/rlo.txt"
-press_button
-wait_window "rose-bed"
-check_dialog "abc + U+202E"
-shot_dialog dialog-rlo
-xdotool key Escape
-expect_exit 0
-
-# --- The same dialog under other desktops' settings: OK then Cancel.
-for desktop in GNOME KDE; do
-    XDG_CURRENT_DESKTOP=$desktop open_window
-    xdotool key Return
+# A right-to-left override after "abc".
+part_override() {
+    open_window
+    printf 'abc\u202e' >"$E2E_OUT/rlo.txt"
+    paste_into_field "$E2E_OUT/rlo.txt"
+    press_button
     wait_window "rose-bed"
-    check_dialog "$desktop"
-    shot_dialog "dialog-$desktop"
+    check_dialog "abc + U+202E"
+    shot_dialog dialog-rlo
     xdotool key Escape
     expect_exit 0
-done
+}
 
-# --- The start-up error dialog.
-ROSE_BIN=$ROSE_NO_LAYOUT_BIN
-start_app
-wait_window "rose-bed"
-check_dialog "start-up"
-shot_dialog dialog-start-up
-xdotool key Escape
-expect_exit 0
-echo "dialog test passed"
+# The same dialog under other desktops' settings: OK then Cancel.
+part_desktops() {
+    local desktop
+    for desktop in GNOME KDE; do
+        XDG_CURRENT_DESKTOP=$desktop open_window
+        xdotool key Return
+        wait_window "rose-bed"
+        check_dialog "$desktop"
+        shot_dialog "dialog-$desktop"
+        xdotool key Escape
+        expect_exit 0
+    done
+}
+
+# The start-up error dialog.
+part_startup() {
+    ROSE_BIN=$ROSE_NO_LAYOUT_BIN
+    start_app
+    wait_window "rose-bed"
+    check_dialog "start-up"
+    shot_dialog dialog-start-up
+    xdotool key Escape
+    expect_exit 0
+}
+
+run_part "$@"

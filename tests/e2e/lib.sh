@@ -292,3 +292,14 @@ result_clear_of_edge() {
     read -r right width < <(result_ink "$1")
     [ "$right" -gt 400 ] && [ $((right + 4)) -le "$width" ]
 }
+
+# Runs the part $1 of a test split into parts (functions part_NAME), each a
+# test of its own: a long chain of steps in one test ran out of its time on a
+# loaded machine, and one failing step hid the rest. CMake makes a test of
+# every part_ function it finds in the script (rose_e2e_parts).
+run_part() {
+    [ $# -eq 1 ] || fail "name one part of $0"
+    declare -F "part_$1" >/dev/null || fail "$0 has no part '$1'"
+    "part_$1"
+    echo "part $1 passed"
+}
