@@ -83,122 +83,146 @@ check_centred() {
 
 clipboard_holds() { xclip -selection clipboard -o | cmp -s - "$1"; }
 
-# --- Enter at once: the button has the focus, the empty field is no number.
-open_window
-main=$(window_id "Záhon")
-xdotool key Return
-wait_window "rose-bed"
-owner=$(xprop -id "$(window_id "rose-bed")" WM_TRANSIENT_FOR | awk '{print $NF}')
-[ "$((owner))" = "$((main))" ] || fail "the dialog belongs to $owner, not to the main window $main"
-check_centred
-shoot_window "rose-bed" "$E2E_OUT/dialog-empty.png"
-# (Two quotation marks side by side read as one: abc below has them apart.)
-check_text "$E2E_OUT/dialog-empty.png" 'is an invalid float.'
-# Enter answers OK: the window goes on, with the focus back on the button.
-xdotool key Return
-wait_no_window "rose-bed"
-wait_focused "Záhon"
+# Enter at once: the button has the focus, the empty field is no number.
+part_empty() {
+    local main owner
+    open_window
+    main=$(window_id "Záhon")
+    xdotool key Return
+    wait_window "rose-bed"
+    owner=$(xprop -id "$(window_id "rose-bed")" WM_TRANSIENT_FOR | awk '{print $NF}')
+    [ "$((owner))" = "$((main))" ] || fail "the dialog belongs to $owner, not to the main window $main"
+    check_centred
+    shoot_window "rose-bed" "$E2E_OUT/dialog-empty.png"
+    # (Two quotation marks side by side read as one: abc below has them apart.)
+    check_text "$E2E_OUT/dialog-empty.png" 'is an invalid float.'
+    # Enter answers OK: the window goes on, with the focus back on the button.
+    xdotool key Return
+    wait_no_window "rose-bed"
+    wait_focused "Záhon"
+}
 
-# --- abc: the dialog's text; its left button is OK, after which the result and
+# abc: the dialog's text; its left button is OK, after which the result and
 # the field are as they were.
-type_into_field 20
-press_button
-type_into_field abc
-before=$(region_look "$(controls_region)")
-xdotool key Tab # the button takes the focus (and the field hides its selection)
-wait_until 30 region_differs "$(controls_region)" "$before" || fail "Tab did not move the focus to the button"
-screenshot "$E2E_OUT/before.png"
-xdotool key Return
-wait_window "rose-bed"
-shoot_window "rose-bed" "$E2E_OUT/dialog-abc.png"
-read -r _ _ _ abc_height < <(geometry "$(window_id "rose-bed")")
-check_text "$E2E_OUT/dialog-abc.png" '"abc" is an invalid float.'
-mapfile -t buttons < <(dialog_buttons)
-[ "${#buttons[@]}" = 2 ] || fail "the dialog shows ${#buttons[@]} buttons, not 2: $E2E_OUT/buttons.png"
-echo "dialog buttons at ${buttons[*]}: $E2E_OUT/buttons.png"
-read -r okx oky <<<"${buttons[0]}"
-click_at "$okx" "$oky"
-wait_no_window "rose-bed"
-wait_focused "Záhon"
-screenshot "$E2E_OUT/after.png"
-for region in "579x40+184+664 result" "80x23+600+184 field"; do
-    read -r area name <<<"$region"
-    read -r size x y <<<"$(echo "$area" | tr + ' ')"
-    crop="$size+$((WX + x))+$((WY + y))"
-    [ "$(convert "$E2E_OUT/before.png" -crop "$crop" +repage -format "%#" info:)" = \
-        "$(convert "$E2E_OUT/after.png" -crop "$crop" +repage -format "%#" info:)" ] ||
-        fail "the $name changed after OK: $E2E_OUT/before.png $E2E_OUT/after.png"
-done
-# The focus went back to the button: Enter shows the dialog again.
-xdotool key Return
-wait_window "rose-bed"
-# Its right button is Cancel: the program ends with 0.
-mapfile -t buttons < <(dialog_buttons)
-read -r cancelx cancely <<<"${buttons[1]}"
-click_at "$cancelx" "$cancely"
-expect_exit 0
-wait_no_window "Záhon"
+part_abc() {
+    local before abc_height buttons okx oky region area name size x y crop cancelx cancely
+    open_window
+    type_into_field 20
+    press_button
+    type_into_field abc
+    before=$(region_look "$(controls_region)")
+    xdotool key Tab # the button takes the focus (and the field hides its selection)
+    wait_until 30 region_differs "$(controls_region)" "$before" || fail "Tab did not move the focus to the button"
+    screenshot "$E2E_OUT/before.png"
+    xdotool key Return
+    wait_window "rose-bed"
+    shoot_window "rose-bed" "$E2E_OUT/dialog-abc.png"
+    read -r _ _ _ abc_height < <(geometry "$(window_id "rose-bed")")
+    check_text "$E2E_OUT/dialog-abc.png" '"abc" is an invalid float.'
+    mapfile -t buttons < <(dialog_buttons)
+    [ "${#buttons[@]}" = 2 ] || fail "the dialog shows ${#buttons[@]} buttons, not 2: $E2E_OUT/buttons.png"
+    echo "dialog buttons at ${buttons[*]}: $E2E_OUT/buttons.png"
+    read -r okx oky <<<"${buttons[0]}"
+    click_at "$okx" "$oky"
+    wait_no_window "rose-bed"
+    wait_focused "Záhon"
+    screenshot "$E2E_OUT/after.png"
+    for region in "579x40+184+664 result" "80x23+600+184 field"; do
+        read -r area name <<<"$region"
+        read -r size x y <<<"$(echo "$area" | tr + ' ')"
+        crop="$size+$((WX + x))+$((WY + y))"
+        [ "$(convert "$E2E_OUT/before.png" -crop "$crop" +repage -format "%#" info:)" = \
+            "$(convert "$E2E_OUT/after.png" -crop "$crop" +repage -format "%#" info:)" ] ||
+            fail "the $name changed after OK: $E2E_OUT/before.png $E2E_OUT/after.png"
+    done
+    # The focus went back to the button: Enter shows the dialog again.
+    xdotool key Return
+    wait_window "rose-bed"
+    # Its right button is Cancel: the program ends with 0.
+    mapfile -t buttons < <(dialog_buttons)
+    read -r cancelx cancely <<<"${buttons[1]}"
+    click_at "$cancelx" "$cancely"
+    expect_exit 0
+    wait_no_window "Záhon"
+}
 
-# --- Escape answers Cancel.
-open_window
-xdotool key Return
-wait_window "rose-bed"
-xdotool key Escape
-expect_exit 0
+# Escape answers Cancel.
+part_escape() {
+    open_window
+    xdotool key Return
+    wait_window "rose-bed"
+    xdotool key Escape
+    expect_exit 0
+}
 
-# --- 29,998 spaces and "12abc": the spaces where the message breaks take no
-# room, so the dialog is no taller than two of the one-line message's.
-open_window
-printf '%29998s12abc' '' >"$E2E_OUT/spaces.txt"
-xclip -selection clipboard -i "$E2E_OUT/spaces.txt"
-wait_until 50 clipboard_holds "$E2E_OUT/spaces.txt" || fail "the clipboard never held the spaces"
-click_field
-xdotool key ctrl+a ctrl+v
-press_button
-wait_window "rose-bed" 300
-shoot_window "rose-bed" "$E2E_OUT/dialog-spaces.png"
-read -r _ _ _ height < <(geometry "$(window_id "rose-bed")")
-[ "$height" -lt $((2 * abc_height)) ] ||
-    fail "the dialog for spaces is $height px tall, for abc $abc_height: $E2E_OUT/dialog-spaces.png"
-xdotool key Escape
-expect_exit 0
-
-# --- A crafted clipboard whose line breaks would pose as the program's own
-# lines: the field takes each break as a space, so the dialog is the one for
-# the same words with spaces, pixel for pixel.
-printf '12" was saved.\r\nAll your work is stored.\u2028Press Cancel to close this notice, OK to delete it.' >"$E2E_OUT/crafted.txt"
-printf '12" was saved. All your work is stored. Press Cancel to close this notice, OK to delete it.' >"$E2E_OUT/spaced.txt"
-open_window
-for text in spaced crafted; do
-    xclip -selection clipboard -i "$E2E_OUT/$text.txt"
-    wait_until 50 clipboard_holds "$E2E_OUT/$text.txt" || fail "the clipboard never held $text.txt"
+# 29,998 spaces and "12abc": the spaces where the message breaks take no
+# room, so the dialog is no taller than two of the one-line message's (abc's).
+part_spaces() {
+    local abc_height height
+    open_window
+    type_into_field abc
+    press_button
+    wait_window "rose-bed"
+    read -r _ _ _ abc_height < <(geometry "$(window_id "rose-bed")")
+    xdotool key Return
+    wait_no_window "rose-bed"
+    printf '%29998s12abc' '' >"$E2E_OUT/spaces.txt"
+    xclip -selection clipboard -i "$E2E_OUT/spaces.txt"
+    wait_until 50 clipboard_holds "$E2E_OUT/spaces.txt" || fail "the clipboard never held the spaces"
     click_field
     xdotool key ctrl+a ctrl+v
     press_button
-    wait_window "rose-bed"
-    shoot_window "rose-bed" "$E2E_OUT/dialog-$text.png"
-    xdotool key Return
-    wait_no_window "rose-bed"
-done
-differ=$(compare -metric AE "$E2E_OUT/dialog-spaced.png" "$E2E_OUT/dialog-crafted.png" null: 2>&1) ||
-    fail "the dialog for the crafted clipboard is not the one for its words with spaces ($differ pixels differ)"
-xdotool key Return
-wait_window "rose-bed"
-xdotool key Escape
-expect_exit 0
+    wait_window "rose-bed" 300
+    shoot_window "rose-bed" "$E2E_OUT/dialog-spaces.png"
+    read -r _ _ _ height < <(geometry "$(window_id "rose-bed")")
+    [ "$height" -lt $((2 * abc_height)) ] ||
+        fail "the dialog for spaces is $height px tall, for abc $abc_height: $E2E_OUT/dialog-spaces.png"
+    xdotool key Escape
+    expect_exit 0
+}
 
-# --- Without the layout record: no window, the start-up error; OK gives 217, Cancel 0.
-ROSE_EXE=$ROSE_NO_LAYOUT_EXE
-start_app
-wait_window "rose-bed"
-shoot_window "rose-bed" "$E2E_OUT/dialog-start-up.png"
-[ -z "$(window_id "Záhon")" ] || fail "a window showed without its layout record"
-check_text "$E2E_OUT/dialog-start-up.png" "Form resource TForm1 not found. For resourceless forms \
+# A crafted clipboard whose line breaks would pose as the program's own
+# lines: the field takes each break as a space, so the dialog is the one for
+# the same words with spaces, pixel for pixel.
+part_crafted() {
+    local text differ
+    printf '12" was saved.\r\nAll your work is stored.\u2028Press Cancel to close this notice, OK to delete it.' >"$E2E_OUT/crafted.txt"
+    printf '12" was saved. All your work is stored. Press Cancel to close this notice, OK to delete it.' >"$E2E_OUT/spaced.txt"
+    open_window
+    for text in spaced crafted; do
+        xclip -selection clipboard -i "$E2E_OUT/$text.txt"
+        wait_until 50 clipboard_holds "$E2E_OUT/$text.txt" || fail "the clipboard never held $text.txt"
+        click_field
+        xdotool key ctrl+a ctrl+v
+        press_button
+        wait_window "rose-bed"
+        shoot_window "rose-bed" "$E2E_OUT/dialog-$text.png"
+        xdotool key Return
+        wait_no_window "rose-bed"
+    done
+    differ=$(compare -metric AE "$E2E_OUT/dialog-spaced.png" "$E2E_OUT/dialog-crafted.png" null: 2>&1) ||
+        fail "the dialog for the crafted clipboard is not the one for its words with spaces ($differ pixels differ)"
+    xdotool key Return
+    wait_window "rose-bed"
+    xdotool key Escape
+    expect_exit 0
+}
+
+# Without the layout record: no window, the start-up error; OK gives 217, Cancel 0.
+part_startup() {
+    ROSE_EXE=$ROSE_NO_LAYOUT_EXE
+    start_app
+    wait_window "rose-bed"
+    shoot_window "rose-bed" "$E2E_OUT/dialog-start-up.png"
+    [ -z "$(window_id "Záhon")" ] || fail "a window showed without its layout record"
+    check_text "$E2E_OUT/dialog-start-up.png" "Form resource TForm1 not found. For resourceless forms \
 CreateNew constructor must be used. See the global variable RequireDerivedFormResource."
-xdotool key Return
-expect_exit 217
-start_app
-wait_window "rose-bed"
-xdotool key Escape
-expect_exit 0
-echo "wine dialog test passed"
+    xdotool key Return
+    expect_exit 217
+    start_app
+    wait_window "rose-bed"
+    xdotool key Escape
+    expect_exit 0
+}
+
+run_part "$@"
