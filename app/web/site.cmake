@@ -95,15 +95,16 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${out} ${out}/*)
     list(SORT files)
     set(digest_input "")
-    set(urls "    \"./\"")
+    # The worker's list is one string in its source: the build writes the
+    # strings between its quotes.
+    set(ROSE_SITE_FILES "./")
     foreach(file ${files})
         file(SHA256 ${out}/${file} hash)
         string(APPEND digest_input "${hash}  ${file}\n")
-        string(APPEND urls ",\n    \"${file}\"")
+        string(APPEND ROSE_SITE_FILES "\",\n    \"${file}")
     endforeach()
     string(SHA256 digest "${digest_input}")
     string(SUBSTRING ${digest} 0 16 ROSE_SITE_VERSION)
-    set(ROSE_SITE_FILES "[\n${urls}\n]")
     configure_file(${ROSE_SITE_WORKER} ${out}/sw.js @ONLY)
 
     # The ZIP holds the folder under its own name, its files in a fixed order,
