@@ -6,13 +6,15 @@
 //   node tools/serve-web.mjs DIR [--port N]     (port 0, the default: any free one)
 //
 // Only files inside DIR are served (no "..", no symbolic link that leads out
-// of it), "/" is DIR/index.html, and no folder is listed. Each answer carries
+// of it), "/" is DIR/index.html (and "/a/" is DIR/a/index.html: a site may
+// be tried on a sub-path), and no folder is listed. Each answer carries
 // the page's content security policy, as a header, where frame-ancestors
 // counts too.
 import { createReadStream } from "node:fs";
 import { realpath, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, resolve, sep } from "node:path";
+import { parseArgs } from "node:util";
 
 // The same policy as the page's meta tag.
 const contentSecurityPolicy = [
@@ -53,26 +55,22 @@ function usage(message) {
 }
 
 function parseArguments(args) {
-    let dir = null;
-    let port = 0;
-    for (let i = 0; i < args.length; ++i) {
-        const arg = args[i];
-        if (arg === "--port" || arg.startsWith("--port=")) {
-            const value = arg === "--port" ? args[++i] : arg.slice("--port=".length);
-            if (value === undefined || !/^\d+$/.test(value) || Number(value) > 65535)
-                usage(`not a port: ${value ?? "(missing)"}`);
-            port = Number(value);
-        } else if (arg.startsWith("-")) {
-            usage(`unknown option ${arg}`);
-        } else if (dir === null) {
-            dir = arg;
-        } else {
-            usage(`one folder only, not also ${arg}`);
-        }
+    let parsed;
+    try {
+        parsed = parseArgs({
+            args,
+            options: { port: { type: "string", default: "0" } },
+            allowPositionals: true,
+        });
+    } catch (error) {
+        usage(error.message);
     }
-    if (dir === null)
-        usage("the site folder is missing");
-    return { dir, port };
+    const { values, positionals } = parsed;
+    if (!/^\d+$/.test(values.port) || Number(values.port) > 65535)
+        usage(`not a port: ${values.port}`);
+    if (positionals.length === 0) usage("the site folder is missing");
+    if (positionals.length > 1) usage(`one folder only, not also ${positionals[1]}`);
+    return { dir: positionals[0], port: Number(values.port) };
 }
 
 // The file that URL path PATHNAME names inside ROOT (a real path), or null
@@ -86,8 +84,9 @@ async function fileFor(root, pathname) {
     }
     if (path.includes("\0") || path.includes("\\"))
         return null;
-    if (path === "/")
-        path = "/index.html";
+    // A folder's address is its page, as any static host has it.
+    if (path.endsWith("/"))
+        path += "index.html";
     const wanted = resolve(root, `.${path}`);
     if (wanted !== root && !wanted.startsWith(root + sep))
         return null;

@@ -46,14 +46,14 @@ async function promptPart(t, check) {
   // The prompt: its contract, and OK going on.
   const { page } = await openPage(t);
   const seen = await promptFor(page, "abc");
-  check(seen.role == "alertdialog" && seen.modal && seen.formInert,
+  await check(seen.role === "alertdialog" && seen.modal && seen.formInert,
     `the prompt is modal over an inert form: ${JSON.stringify(seen)}`);
-  check(seen.title == "rose-bed", `title ${JSON.stringify(seen.title)}`);
-  check(seen.text.replace(/\s+/g, " ") == "\"abc\" is an invalid float. Press OK to ignore " +
+  await check(seen.title === "rose-bed", `title ${JSON.stringify(seen.title)}`);
+  await check(seen.text.replace(/\s+/g, " ") === "\"abc\" is an invalid float. Press OK to ignore " +
     "and risk data corruption. Press Cancel to kill the program.", `text ${JSON.stringify(seen.text)}`);
-  check(JSON.stringify(seen.buttons) == "[\"OK\",\"Cancel\"]" && seen.underlined[0] == "O",
+  await check(JSON.stringify(seen.buttons) === "[\"OK\",\"Cancel\"]" && seen.underlined[0] === "O",
     `buttons ${JSON.stringify(seen.buttons)}, access keys ${JSON.stringify(seen.underlined)}`);
-  check(seen.focused == 0 && seen.emphasised[0] && !seen.emphasised[1],
+  await check(seen.focused === 0 && seen.emphasised[0] && !seen.emphasised[1],
     `OK is the default: focus on ${seen.focused}, emphasis ${JSON.stringify(seen.emphasised)}`);
   await page.keyboard.press("Enter");
   await settle(page);
@@ -63,7 +63,7 @@ async function promptPart(t, check) {
     inert: document.querySelector(".rose-form").inert,
     focus: document.activeElement.className,
   }));
-  check(!after.open && after.state == "running" && !after.inert && after.focus == "rose-button",
+  await check(!after.open && after.state === "running" && !after.inert && after.focus === "rose-button",
     `OK goes on: ${JSON.stringify(after)}`);
   // The access key answers too, and the window goes on computing.
   await promptFor(page, "x");
@@ -73,7 +73,7 @@ async function promptPart(t, check) {
   await page.click(".rose-button");
   await settle(page);
   const result = await page.evaluate(() => document.querySelector("[data-name=Label4]").textContent);
-  check(result == "Strana záhonu ma dĺžku5m.", `after the access key: ${JSON.stringify(result)}`);
+  await check(result === "Strana záhonu ma dĺžku5m.", `after the access key: ${JSON.stringify(result)}`);
 }
 
 async function endsPart(t, check) {
@@ -87,7 +87,7 @@ async function endsPart(t, check) {
     await promptFor(page, "abc");
     await act(page);
     const end = await ended(page);
-    check(end.code === "0" && end.shown, `${way}: exit code ${end.code}, ended page shown ${end.shown}`);
+    await check(end.code === "0" && end.shown, `${way}: exit code ${end.code}, ended page shown ${end.shown}`);
   }
 }
 
@@ -99,11 +99,11 @@ async function markupPart(t, check) {
   const elements = await page.evaluate(() =>
     document.getElementById("rose-prompt-text").children.length);
   await settle(page);
-  check(seen.text.replace(/\s+/g, " ").startsWith(`"${markup}" is an invalid float.`) &&
-    elements == 0,
+  await check(seen.text.replace(/\s+/g, " ").startsWith(`"${markup}" is an invalid float.`) &&
+    elements === 0,
     `markup shown as text: ${JSON.stringify(seen.text.split("\n")[0])}, ${elements} elements`);
-  check(dialogs.length == 0, `no script ran: ${dialogs.length} alerts`);
-  check(!requests.some((url) => /\/x$/.test(url)), "the image's address was never fetched");
+  await check(dialogs.length === 0, `no script ran: ${dialogs.length} alerts`);
+  await check(!requests.some((url) => /\/x$/.test(url)), "the image's address was never fetched");
 }
 
 async function arabicPart(t, check) {
@@ -125,9 +125,9 @@ async function arabicPart(t, check) {
       fieldLeft: box(".rose-edit").left - box(".rose-form").left,
     };
   });
-  check(seen.iconRightOfText && seen.okRightOfCancel, `Arabic prompt mirrored: ${JSON.stringify(seen)}`);
-  check(seen.directions.every((direction) => direction == "rtl") && seen.labelAlign == "right" &&
-    seen.buttonAlign == "center" && seen.fieldLeft == 600,
+  await check(seen.iconRightOfText && seen.okRightOfCancel, `Arabic prompt mirrored: ${JSON.stringify(seen)}`);
+  await check(seen.directions.every((direction) => direction === "rtl") && seen.labelAlign === "right" &&
+    seen.buttonAlign === "center" && seen.fieldLeft === 600,
   `Arabic controls: ${JSON.stringify(seen)}`);
 }
 
@@ -136,11 +136,11 @@ async function startupPart(t, check) {
   const { page } = await openPage(t, { dir: siteWithoutLayout, running: false });
   await promptShown(page);
   const text = await page.evaluate(() => document.getElementById("rose-prompt-text").textContent);
-  check(text.replace(/\s+/g, " ").startsWith("Form resource TForm1 not found. For resourceless"),
+  await check(text.replace(/\s+/g, " ").startsWith("Form resource TForm1 not found. For resourceless"),
     `start-up: ${JSON.stringify(text)}`);
   await page.keyboard.press("Enter");
   const end = await ended(page);
-  check(end.code === "217" && end.shown, `OK after a failed start: exit code ${end.code}`);
+  await check(end.code === "217" && end.shown, `OK after a failed start: exit code ${end.code}`);
 }
 
 async function logPart(t, check) {
@@ -150,7 +150,7 @@ async function logPart(t, check) {
   await page.keyboard.press("Enter");
   await settle(page);
   const report = consoleLines.find((text) => text.includes("\"abc\" is an invalid float"));
-  check(report !== undefined && report.startsWith("TApplication.HandleException") &&
+  await check(report !== undefined && report.startsWith("TApplication.HandleException") &&
     report.includes("Stack trace:"),
     `the report in the console: ${JSON.stringify(report)}`);
 }

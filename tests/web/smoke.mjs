@@ -11,16 +11,16 @@ await runTest({ checks: 9 }, async (t) => {
     await t.screenshot(view, "running");
 
     const foreign = view.requests.filter((url) => new URL(url).origin !== server.origin);
-    t.ok(view.requests.length > 0 && foreign.length === 0, "every request went to the site's own origin",
+    await t.ok(view.requests.length > 0 && foreign.length === 0, "every request went to the site's own origin",
         foreign);
-    t.equal([...view.badResponses, ...view.failedRequests], [], "every request was answered");
-    t.equal(view.errors, [], "no errors on the console and none uncaught");
-    t.equal(await t.exitCode(view), null, "the program has not ended");
+    await t.equal([...view.badResponses, ...view.failedRequests], [], "every request was answered");
+    await t.equal(view.errors, [], "no errors on the console and none uncaught");
+    await t.equal(await t.exitCode(view), null, "the program has not ended");
 
     // The service worker is the page's once it has cached the site.
-    const controlled = await view.page.waitForFunction(() => navigator.serviceWorker?.controller != null,
+    const controlled = await view.page.waitForFunction(() => Boolean(navigator.serviceWorker?.controller),
         { timeout: 30000, polling: 100 }).then(() => true, () => false);
-    t.ok(controlled, "the service worker controls the page");
+    await t.ok(controlled, "the service worker controls the page");
     const cached = await view.page.evaluate(async () => {
         const names = await caches.keys();
         const urls = [];
@@ -29,19 +29,19 @@ await runTest({ checks: 9 }, async (t) => {
                 urls.push(new URL(request.url).pathname);
         return { names: names.length, urls: urls.sort() };
     });
-    t.ok(cached.names === 1 && ["/", "/index.html", "/rose-bed.wasm", "/rose-bed.js"]
+    await t.ok(cached.names === 1 && ["/", "/index.html", "/rose-bed.wasm", "/rose-bed.js"]
         .every((path) => cached.urls.includes(path)), "one cache holds the page and the program", cached);
 
     // Offline: the server is gone, its port answers nothing.
     await server.stop();
     const reachable = await fetch(server.url).then(() => true, () => false);
-    t.ok(!reachable, "the server is gone");
+    await t.ok(!reachable, "the server is gone");
     view.errors.length = 0;
     view.badResponses.length = 0;
     view.failedRequests.length = 0;
     await view.page.reload({ waitUntil: "load" });
     await t.waitForRunning(view);
     await t.screenshot(view, "offline");
-    t.equal([...view.badResponses, ...view.failedRequests], [], "offline, every request was answered");
-    t.equal(view.errors, [], "offline, no errors on the console and none uncaught");
+    await t.equal([...view.badResponses, ...view.failedRequests], [], "offline, every request was answered");
+    await t.equal(view.errors, [], "offline, no errors on the console and none uncaught");
 });
