@@ -8,29 +8,22 @@
 // Only files inside DIR are served (no "..", no symbolic link that leads out
 // of it), "/" is DIR/index.html (and "/a/" is DIR/a/index.html: a site may
 // be tried on a sub-path), and no folder is listed. Each answer carries
-// the page's content security policy, as a header, where frame-ancestors
-// counts too.
+// the page's content security policy (app/web/content-security-policy.txt),
+// as a header, where frame-ancestors counts too.
 import { createReadStream } from "node:fs";
-import { realpath, stat } from "node:fs/promises";
+import { readFile, realpath, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, resolve, sep } from "node:path";
 import { parseArgs } from "node:util";
 
-// The same policy as the page's meta tag.
-const contentSecurityPolicy = [
-    "default-src 'self'",
-    "script-src 'self' 'wasm-unsafe-eval'",
-    "style-src 'self'",
-    "img-src 'self' blob:",
-    "font-src 'self'",
-    "connect-src 'self'",
-    "worker-src 'self'",
-    "manifest-src 'self'",
-    "object-src 'none'",
-    "base-uri 'none'",
-    "form-action 'none'",
-    "frame-ancestors 'none'",
-].join("; ");
+// The page's content security policy, one directive a line: the site's
+// build writes the same into the page.
+const contentSecurityPolicy = (
+    await readFile(new URL("../app/web/content-security-policy.txt", import.meta.url), "utf8")
+)
+    .split("\n")
+    .filter((line) => line.trim() !== "")
+    .join("; ");
 
 const types = {
     ".html": "text/html; charset=utf-8",

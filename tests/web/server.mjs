@@ -2,7 +2,7 @@
 // refuses: paths out of its folder, symbolic links out of it, folders.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdir, mkdtemp, rm, symlink, writeFile } from "node:fs/promises";
+import { mkdir, mkdtemp, readFile, rm, symlink, writeFile } from "node:fs/promises";
 import { request } from "node:http";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -124,14 +124,12 @@ test("serves each kind of file with its type", async () => {
     assert.equal((await get("/page.js", "POST")).status, 405);
 });
 
-test("sends the page's content security policy", async () => {
-    for (const path of ["/", "/page.js", "/nothing"]) {
-        assert.equal((await get(path)).headers["content-security-policy"],
-            "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
-            "img-src 'self' blob:; font-src 'self'; connect-src 'self'; worker-src 'self'; " +
-            "manifest-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'; " +
-            "frame-ancestors 'none'", path);
-    }
+test("sends the content security policy of app/web/content-security-policy.txt", async () => {
+    const directives = (await readFile(join(sourceRoot, "app/web/content-security-policy.txt"), "utf8"))
+        .split("\n").filter((line) => line !== "");
+    assert.ok(directives.includes("frame-ancestors 'none'"), "the policy forbids framing");
+    for (const path of ["/", "/page.js", "/nothing"])
+        assert.equal((await get(path)).headers["content-security-policy"], directives.join("; "), path);
 });
 
 test("refuses what is not a file inside its folder", async () => {

@@ -1,14 +1,20 @@
 // The site loads and shows its form on a sub-path of its host, asks nothing
-// of any other origin, keeps nothing on the page's global object, and after
-// one visit shows its form again with the server gone (the service worker's
-// copies).
-import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
+// of any other origin, keeps nothing on the page's global object, carries
+// the policy its server sends, and after one visit shows its form again with
+// the server gone (the service worker's copies).
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 
 import { runTest } from "./harness.mjs";
 
-await runTest({ checks: 10 }, async (t) => {
+const policyFile = resolve(
+    dirname(fileURLToPath(import.meta.url)),
+    "../../app/web/content-security-policy.txt",
+);
+
+await runTest({ checks: 11 }, async (t) => {
     // The host serves the site at /exercise/, and a page of no script of its own.
     const dir = await mkdtemp(join(tmpdir(), "rose-web-smoke-"));
     t.defer(() => rm(dir, { recursive: true, force: true }));
@@ -47,6 +53,26 @@ await runTest({ checks: 10 }, async (t) => {
         ),
         [],
         "the page keeps nothing on the global object",
+    );
+
+    // The policy of app/web/content-security-policy.txt, in the page and from
+    // the server, where only the header can forbid framing.
+    const directives = (await readFile(policyFile, "utf8")).split("\n").filter(Boolean);
+    const policies = {
+        page: await view.page.evaluate(
+            () =>
+                document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ??
+                null,
+        ),
+        server: (await fetch(site)).headers.get("content-security-policy"),
+    };
+    await t.equal(
+        policies,
+        {
+            page: directives.filter((line) => !line.startsWith("frame-ancestors ")).join("; "),
+            server: directives.join("; "),
+        },
+        "the page and its server carry the site's content security policy",
     );
 
     // The service worker is the page's once it has cached the site.
