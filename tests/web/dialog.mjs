@@ -44,7 +44,7 @@ const ended = (page) => page.waitForFunction(
 
 async function promptPart(t, check) {
   // The prompt: its contract, and OK going on.
-  const { page } = await openPage(t);
+  const { page, errors } = await openPage(t);
   const seen = await promptFor(page, "abc");
   await check(seen.role === "alertdialog" && seen.modal && seen.formInert,
     `the prompt is modal over an inert form: ${JSON.stringify(seen)}`);
@@ -65,8 +65,14 @@ async function promptPart(t, check) {
   }));
   await check(!after.open && after.state === "running" && !after.inert && after.focus === "rose-button",
     `OK goes on: ${JSON.stringify(after)}`);
-  // The access key answers too, and the window goes on computing.
+  // Keys that are no access key leave the prompt open, quotes and
+  // backslashes too; the access key answers, and the window goes on computing.
   await promptFor(page, "x");
+  for (const key of ['"', "\\", "'", "]", "x"]) await page.keyboard.press(key);
+  await settle(page);
+  const open = await page.evaluate(() => document.getElementById("rose-prompt").open);
+  await check(open && errors.length === 0,
+    `other keys leave the prompt open (${open}), with no error: ${JSON.stringify(errors)}`);
   await page.keyboard.press("o");
   await settle(page);
   await page.evaluate(() => { document.querySelector(".rose-edit").value = "20"; });
@@ -76,18 +82,54 @@ async function promptPart(t, check) {
   await check(result === "Strana záhonu ma dĺžku5m.", `after the access key: ${JSON.stringify(result)}`);
 }
 
+// Runs before the page's scripts: counts each call of a listener the page
+// sets on the document for a mouse button's release.
+const countDocumentReleases = () => {
+  window.roseDocumentReleases = 0;
+  const wrapped = new WeakMap();
+  const add = EventTarget.prototype.addEventListener;
+  const remove = EventTarget.prototype.removeEventListener;
+  EventTarget.prototype.addEventListener = function (type, listener, options) {
+    if (this !== document || type !== "mouseup" || typeof listener !== "function")
+      return add.call(this, type, listener, options);
+    const counted = function (event) {
+      window.roseDocumentReleases++;
+      return listener.call(this, event);
+    };
+    wrapped.set(listener, counted);
+    return add.call(this, type, counted, options);
+  };
+  EventTarget.prototype.removeEventListener = function (type, listener, options) {
+    return remove.call(this, type, wrapped.get(listener) || listener, options);
+  };
+};
+
+// How many of the page's document listeners a release outside the form reaches.
+const releaseReaches = (page) => page.evaluate(() => {
+  const before = window.roseDocumentReleases;
+  document.dispatchEvent(new MouseEvent("mouseup", { button: 0 }));
+  return window.roseDocumentReleases - before;
+});
+
 async function endsPart(t, check) {
-  // Each way that ends the program, and its exit code.
+  // Each way that ends the program, and its exit code; the form goes with
+  // what it set on the document.
   for (const [way, act] of [
     ["Escape", (page) => page.keyboard.press("Escape")],
     ["Cancel", (page) => page.click("#rose-prompt .buttons button:nth-child(2)")],
     ["the close box", (page) => page.click("#rose-prompt .close")],
   ]) {
-    const { page } = await openPage(t);
+    const { page } = await openPage(t, { init: countDocumentReleases });
+    const listening = await releaseReaches(page);
     await promptFor(page, "abc");
     await act(page);
     const end = await ended(page);
     await check(end.code === "0" && end.shown, `${way}: exit code ${end.code}, ended page shown ${end.shown}`);
+    const after = { listening: await releaseReaches(page),
+      forms: await page.evaluate(() => document.querySelectorAll(".rose-form").length) };
+    await check(listening === 1 && after.listening === 0 && after.forms === 0,
+      `${way}: the form and its document listener go (a release reached ${listening} ` +
+      `listener while it ran, ${after.listening} after; ${after.forms} forms left)`);
   }
 }
 
@@ -156,8 +198,8 @@ async function logPart(t, check) {
 }
 
 const parts = {
-  prompt: [7, promptPart],
-  ends: [3, endsPart],
+  prompt: [8, promptPart],
+  ends: [6, endsPart],
   markup: [3, markupPart],
   arabic: [2, arabicPart],
   startup: [2, startupPart],
