@@ -329,8 +329,10 @@ export async function runTest({ checks, timeoutSeconds = 150, name }, body) {
     // Whatever ends the process before the test is done fails it, and ends
     // what it started.
     process.on("exit", () => {
-        if (finished) return;
+        // Also after the test: a server or browser that was still starting
+        // when its time ran out is registered after the clean-up.
         for (const lastResort of lastResorts) lastResort();
+        if (finished) return;
         console.log(`# ${script}: ended before the test was done`);
         // Set here, it is the exit code even of an explicit process.exit(0).
         process.exitCode = 1;
