@@ -6,29 +6,24 @@
 //   node tools/serve-web.mjs DIR [--port N]     (port 0, the default: any free one)
 //
 // Only files inside DIR are served (no "..", no symbolic link that leads out
-// of it), "/" is DIR/index.html, and no folder is listed. Each answer carries
-// the page's content security policy, as a header, where frame-ancestors
-// counts too.
+// of it), "/" is DIR/index.html (and "/a/" is DIR/a/index.html: a site may
+// be tried on a sub-path), and no folder is listed. Each answer carries
+// the page's content security policy (app/web/content-security-policy.txt),
+// as a header, where frame-ancestors counts too.
 import { createReadStream } from "node:fs";
-import { realpath, stat } from "node:fs/promises";
+import { readFile, realpath, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, resolve, sep } from "node:path";
+import { parseArgs } from "node:util";
 
-// The same policy as the page's meta tag.
-const contentSecurityPolicy = [
-    "default-src 'self'",
-    "script-src 'self' 'wasm-unsafe-eval'",
-    "style-src 'self'",
-    "img-src 'self' blob:",
-    "font-src 'self'",
-    "connect-src 'self'",
-    "worker-src 'self'",
-    "manifest-src 'self'",
-    "object-src 'none'",
-    "base-uri 'none'",
-    "form-action 'none'",
-    "frame-ancestors 'none'",
-].join("; ");
+// The page's content security policy, one directive a line: the site's
+// build writes the same into the page.
+const contentSecurityPolicy = (
+    await readFile(new URL("../app/web/content-security-policy.txt", import.meta.url), "utf8")
+)
+    .split("\n")
+    .filter((line) => line.trim() !== "")
+    .join("; ");
 
 const types = {
     ".html": "text/html; charset=utf-8",
@@ -53,26 +48,22 @@ function usage(message) {
 }
 
 function parseArguments(args) {
-    let dir = null;
-    let port = 0;
-    for (let i = 0; i < args.length; ++i) {
-        const arg = args[i];
-        if (arg === "--port" || arg.startsWith("--port=")) {
-            const value = arg === "--port" ? args[++i] : arg.slice("--port=".length);
-            if (value === undefined || !/^\d+$/.test(value) || Number(value) > 65535)
-                usage(`not a port: ${value ?? "(missing)"}`);
-            port = Number(value);
-        } else if (arg.startsWith("-")) {
-            usage(`unknown option ${arg}`);
-        } else if (dir === null) {
-            dir = arg;
-        } else {
-            usage(`one folder only, not also ${arg}`);
-        }
+    let parsed;
+    try {
+        parsed = parseArgs({
+            args,
+            options: { port: { type: "string", default: "0" } },
+            allowPositionals: true,
+        });
+    } catch (error) {
+        usage(error.message);
     }
-    if (dir === null)
-        usage("the site folder is missing");
-    return { dir, port };
+    const { values, positionals } = parsed;
+    if (!/^\d+$/.test(values.port) || Number(values.port) > 65535)
+        usage(`not a port: ${values.port}`);
+    if (positionals.length === 0) usage("the site folder is missing");
+    if (positionals.length > 1) usage(`one folder only, not also ${positionals[1]}`);
+    return { dir: positionals[0], port: Number(values.port) };
 }
 
 // The file that URL path PATHNAME names inside ROOT (a real path), or null
@@ -86,8 +77,9 @@ async function fileFor(root, pathname) {
     }
     if (path.includes("\0") || path.includes("\\"))
         return null;
-    if (path === "/")
-        path = "/index.html";
+    // A folder's address is its page, as any static host has it.
+    if (path.endsWith("/"))
+        path += "index.html";
     const wanted = resolve(root, `.${path}`);
     if (wanted !== root && !wanted.startsWith(root + sep))
         return null;

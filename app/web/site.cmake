@@ -4,9 +4,11 @@
 #
 # makes target NAME (part of ALL) that fills OUTPUT with the program (as
 # rose-bed.js and rose-bed.wasm, whatever its target's name), every file of
-# app/web/page/, the photograph, the icons, a subset of DejaVu Sans as WOFF2,
-# the web app manifest and the service worker, whose list of files and cache
-# version are stamped in from the files' contents; then OUTPUT.zip. The
+# app/web/page/ (index.html with the content security policy of
+# app/web/content-security-policy.txt written in), the photograph, the icons,
+# a subset of DejaVu Sans as WOFF2, the web app manifest and the service
+# worker, whose list of files and cache version are stamped in from the
+# files' contents; then OUTPUT.zip. The
 # folder is made anew each time, so nothing of an older build stays in it.
 # The folder's path is the target's property ROSE_SITE_DIR.
 #
@@ -45,7 +47,14 @@ if(CMAKE_SCRIPT_MODE_FILE)
     set(out ${ROSE_SITE_OUTPUT})
     file(REMOVE_RECURSE ${out} ${out}.zip)
     file(MAKE_DIRECTORY ${out}/icons ${out}/fonts)
-    file(COPY ${ROSE_SITE_PAGE}/ DESTINATION ${out})
+    file(COPY ${ROSE_SITE_PAGE}/ DESTINATION ${out} PATTERN index.html EXCLUDE)
+    # The page carries the content security policy that the server sends, but
+    # for the directives a meta element can't carry (browsers ignore them
+    # there, with a warning on the console).
+    file(STRINGS ${ROSE_SITE_POLICY} directives)
+    list(FILTER directives EXCLUDE REGEX "^(frame-ancestors|report-uri|sandbox)( |$)")
+    list(JOIN directives "; " ROSE_SITE_POLICY)
+    configure_file(${ROSE_SITE_PAGE}/index.html ${out}/index.html @ONLY)
 
     # The loader names its wasm file by the target: the site's is rose-bed.wasm.
     file(READ ${ROSE_SITE_JS} loader)
@@ -95,15 +104,16 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${out} ${out}/*)
     list(SORT files)
     set(digest_input "")
-    set(urls "    \"./\"")
+    # The worker's list is one string in its source: the build writes the
+    # strings between its quotes.
+    set(ROSE_SITE_FILES "./")
     foreach(file ${files})
         file(SHA256 ${out}/${file} hash)
         string(APPEND digest_input "${hash}  ${file}\n")
-        string(APPEND urls ",\n    \"${file}\"")
+        string(APPEND ROSE_SITE_FILES "\",\n    \"${file}")
     endforeach()
     string(SHA256 digest "${digest_input}")
     string(SUBSTRING ${digest} 0 16 ROSE_SITE_VERSION)
-    set(ROSE_SITE_FILES "[\n${urls}\n]")
     configure_file(${ROSE_SITE_WORKER} ${out}/sw.js @ONLY)
 
     # The ZIP holds the folder under its own name, its files in a fixed order,
@@ -163,9 +173,11 @@ function(rose_web_site)
             -DROSE_SITE_PAGE=${web}/page -DROSE_SITE_IMAGES=${images}
             -DROSE_SITE_ICON_SIZES=${icon_sizes} -DROSE_SITE_FONT=${font}
             -DROSE_SITE_MANIFEST=${web}/manifest.webmanifest -DROSE_SITE_WORKER=${web}/sw.js
+            -DROSE_SITE_POLICY=${web}/content-security-policy.txt
             -P ${script}
         DEPENDS ${site_PROGRAM} $<TARGET_FILE:${site_PROGRAM}> ${page_files} ${images}/roses.jpg
-            ${icons} ${font} rose_web_font ${web}/manifest.webmanifest ${web}/sw.js ${script}
+            ${icons} ${font} rose_web_font ${web}/manifest.webmanifest ${web}/sw.js
+            ${web}/content-security-policy.txt ${script}
         COMMENT "Making the site ${site_OUTPUT}"
         VERBATIM)
     add_custom_target(${site_NAME} ALL DEPENDS ${site_OUTPUT}/sw.js ${site_OUTPUT}.zip)

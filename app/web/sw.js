@@ -2,11 +2,12 @@
 // On install it keeps a copy of every file of the site; it answers the site's
 // own requests from those copies first, and on activation removes the copies
 // of older versions. The build stamps in the version (a hash of the files)
-// and the list of files.
+// and the list of files (the one string of `files` becomes the list's
+// strings).
 "use strict";
 
 const version = "@ROSE_SITE_VERSION@";
-const files = @ROSE_SITE_FILES@;
+const files = ["@ROSE_SITE_FILES@"];
 
 // Cache storage is shared by the whole origin: each site keeps to the caches
 // named after its own scope.

@@ -8,7 +8,8 @@
 // either spell.
 //
 //   node bench/web/idle.mjs [SITE_DIR] [SECONDS]   (default 5 s)
-import { freshPage, printTable, programRunning, runBenchmark, serve, siteDir, withChromium } from "./lib.mjs";
+import { startSiteServer } from "../../tools/site-server.mjs";
+import { freshPage, printTable, programRunning, runBenchmark, siteDir, withChromium } from "./lib.mjs";
 
 const settleMs = 1000;
 
@@ -54,7 +55,7 @@ async function idleSpell(page, session, seconds) {
 await runBenchmark(async () => {
     const site = siteDir();
     const seconds = Number(process.argv[3] ?? 5);
-    const server = await serve(site);
+    const server = await startSiteServer(site);
     try {
         return await withChromium(async (browser) => {
             const { page } = await freshPage(browser);

@@ -6,15 +6,14 @@
 // build-web/site; puppeteer-core is taken from the node_modules inside
 // ROSE_WEB_MODULES, else build-web/tests/web (where the web build installs
 // the browser tests' modules).
-import { spawn } from "node:child_process";
 import { cp, mkdtemp, rm } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
-import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 import { chromiumFlags } from "../../tests/web/harness.mjs";
+import { startSiteServer } from "../../tools/site-server.mjs";
 
 export const sourceRoot = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
 
@@ -27,35 +26,13 @@ function loadPuppeteer() {
     try {
         return createRequire(join(modules, "package.json"))("puppeteer-core").default;
     } catch (error) {
-        throw new Error(`no puppeteer-core in ${modules}/node_modules (build the web tree, or set ROSE_WEB_MODULES): ${error.message}`);
+        throw new Error(`no puppeteer-core in ${modules}/node_modules (build the web tree, or set ROSE_WEB_MODULES): ${error.message}`, { cause: error });
     }
 }
 
 // Big enough for the whole window (763×741 and the page's margin): the
 // largest-contentful-paint and element timings only count what is in view.
 export const viewport = { width: 1000, height: 800 };
-
-// tools/serve-web.mjs on DIR at a free port: { url, stop }.
-export async function serve(dir) {
-    const child = spawn(process.execPath, [join(sourceRoot, "tools", "serve-web.mjs"), dir, "--port", "0"], {
-        stdio: ["ignore", "pipe", "inherit"],
-    });
-    const exited = new Promise((done) => child.once("exit", done));
-    const url = await new Promise((done, fail) => {
-        createInterface({ input: child.stdout }).once("line", done);
-        child.once("exit", (code) => fail(new Error(`the server of ${dir} ended (${code}) before listening`)));
-    });
-    if (!/^http:\/\/127\.0\.0\.1:\d+\/$/.test(url))
-        throw new Error(`the server printed ${JSON.stringify(url)}, not its address`);
-    return {
-        url,
-        async stop() {
-            if (child.exitCode === null && child.signalCode === null)
-                child.kill("SIGTERM");
-            await exited;
-        },
-    };
-}
 
 // The site copied at the root of a fresh folder, as it is deployed (its
 // service worker caches "./"), served while FN(root, server) runs; a
@@ -65,7 +42,7 @@ export async function withSiteCopy(name, fn) {
     let server;
     try {
         await cp(siteDir(), root, { recursive: true });
-        server = await serve(root);
+        server = await startSiteServer(root);
         return await fn(root, server);
     } finally {
         await server?.stop();

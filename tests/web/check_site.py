@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks a built site folder and its ZIP: the service worker lists every file
 and no other, under the version the files' contents give; the ZIP holds the
-same files; the manifest names the six icons; the font subset covers the
+same files; the page carries the content security policy; the manifest
+names the six icons; the font subset covers the
 characters the page writes (Slovak, Arabic, the ellipsis) and stays small.
 
 Usage: check_site.py SITE_DIR
@@ -18,6 +19,7 @@ from fontTools.ttLib import TTFont
 
 FONT_LIMIT = 40 * 1024
 SOURCE_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+POLICY = Path(__file__).resolve().parents[2] / "app" / "web" / "content-security-policy.txt"
 ICON_SIZES = [256, 128, 64, 48, 32, 16]
 # Every character of these the source font has, the subset must have.
 RANGES = [(0x20, 0x7E), (0xA0, 0xFF), (0x100, 0x17F), (0x2000, 0x206F), (0x600, 0x6FF),
@@ -59,6 +61,15 @@ def main(site):
     check(members == sorted(f"{site.name}/{f}" for f in files + ["sw.js"]) and same,
           "the ZIP holds the folder's files, the same bytes", members)
 
+    # The page's policy is the site's (the server sends the same), but for
+    # framing, which only a header can forbid.
+    directives = POLICY.read_text(encoding="utf-8").split("\n")
+    wanted_policy = "; ".join(d for d in directives if d and not d.startswith("frame-ancestors "))
+    page = (site / "index.html").read_text(encoding="utf-8")
+    meta = re.findall(r'<meta http-equiv="Content-Security-Policy" content="([^"]*)">', page)
+    check(meta == [wanted_policy] and "frame-ancestors 'none'" in directives,
+          "the page carries the site's content security policy", meta)
+
     manifest = json.loads((site / "manifest.webmanifest").read_text(encoding="utf-8"))
     check(manifest["icons"] == [{"src": f"icons/icon-{s}.png", "sizes": f"{s}x{s}", "type": "image/png"}
                                 for s in ICON_SIZES]
@@ -83,7 +94,7 @@ def main(site):
           sorted(features))
 
     print(f"{passed} passed, {failed} failed")
-    return 0 if failed == 0 and passed == 9 else 1
+    return 0 if failed == 0 and passed == 10 else 1
 
 
 if __name__ == "__main__":

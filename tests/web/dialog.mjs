@@ -44,16 +44,16 @@ const ended = (page) => page.waitForFunction(
 
 async function promptPart(t, check) {
   // The prompt: its contract, and OK going on.
-  const { page } = await openPage(t);
+  const { page, errors } = await openPage(t);
   const seen = await promptFor(page, "abc");
-  check(seen.role == "alertdialog" && seen.modal && seen.formInert,
+  await check(seen.role === "alertdialog" && seen.modal && seen.formInert,
     `the prompt is modal over an inert form: ${JSON.stringify(seen)}`);
-  check(seen.title == "rose-bed", `title ${JSON.stringify(seen.title)}`);
-  check(seen.text.replace(/\s+/g, " ") == "\"abc\" is an invalid float. Press OK to ignore " +
+  await check(seen.title === "rose-bed", `title ${JSON.stringify(seen.title)}`);
+  await check(seen.text.replace(/\s+/g, " ") === "\"abc\" is an invalid float. Press OK to ignore " +
     "and risk data corruption. Press Cancel to kill the program.", `text ${JSON.stringify(seen.text)}`);
-  check(JSON.stringify(seen.buttons) == "[\"OK\",\"Cancel\"]" && seen.underlined[0] == "O",
+  await check(JSON.stringify(seen.buttons) === "[\"OK\",\"Cancel\"]" && seen.underlined[0] === "O",
     `buttons ${JSON.stringify(seen.buttons)}, access keys ${JSON.stringify(seen.underlined)}`);
-  check(seen.focused == 0 && seen.emphasised[0] && !seen.emphasised[1],
+  await check(seen.focused === 0 && seen.emphasised[0] && !seen.emphasised[1],
     `OK is the default: focus on ${seen.focused}, emphasis ${JSON.stringify(seen.emphasised)}`);
   await page.keyboard.press("Enter");
   await settle(page);
@@ -63,31 +63,73 @@ async function promptPart(t, check) {
     inert: document.querySelector(".rose-form").inert,
     focus: document.activeElement.className,
   }));
-  check(!after.open && after.state == "running" && !after.inert && after.focus == "rose-button",
+  await check(!after.open && after.state === "running" && !after.inert && after.focus === "rose-button",
     `OK goes on: ${JSON.stringify(after)}`);
-  // The access key answers too, and the window goes on computing.
+  // Keys that are no access key leave the prompt open, quotes and
+  // backslashes too; the access key answers, and the window goes on computing.
   await promptFor(page, "x");
+  for (const key of ['"', "\\", "'", "]", "x"]) await page.keyboard.press(key);
+  await settle(page);
+  const open = await page.evaluate(() => document.getElementById("rose-prompt").open);
+  await check(open && errors.length === 0,
+    `other keys leave the prompt open (${open}), with no error: ${JSON.stringify(errors)}`);
   await page.keyboard.press("o");
   await settle(page);
   await page.evaluate(() => { document.querySelector(".rose-edit").value = "20"; });
   await page.click(".rose-button");
   await settle(page);
   const result = await page.evaluate(() => document.querySelector("[data-name=Label4]").textContent);
-  check(result == "Strana záhonu ma dĺžku5m.", `after the access key: ${JSON.stringify(result)}`);
+  await check(result === "Strana záhonu ma dĺžku5m.", `after the access key: ${JSON.stringify(result)}`);
 }
 
+// Runs before the page's scripts: counts each call of a listener the page
+// sets on the document for a mouse button's release.
+const countDocumentReleases = () => {
+  window.roseDocumentReleases = 0;
+  const wrapped = new WeakMap();
+  const add = EventTarget.prototype.addEventListener;
+  const remove = EventTarget.prototype.removeEventListener;
+  EventTarget.prototype.addEventListener = function (type, listener, options) {
+    if (this !== document || type !== "mouseup" || typeof listener !== "function")
+      return add.call(this, type, listener, options);
+    const counted = function (event) {
+      window.roseDocumentReleases++;
+      return listener.call(this, event);
+    };
+    wrapped.set(listener, counted);
+    return add.call(this, type, counted, options);
+  };
+  EventTarget.prototype.removeEventListener = function (type, listener, options) {
+    return remove.call(this, type, wrapped.get(listener) || listener, options);
+  };
+};
+
+// How many of the page's document listeners a release outside the form reaches.
+const releaseReaches = (page) => page.evaluate(() => {
+  const before = window.roseDocumentReleases;
+  document.dispatchEvent(new MouseEvent("mouseup", { button: 0 }));
+  return window.roseDocumentReleases - before;
+});
+
 async function endsPart(t, check) {
-  // Each way that ends the program, and its exit code.
+  // Each way that ends the program, and its exit code; the form goes with
+  // what it set on the document.
   for (const [way, act] of [
     ["Escape", (page) => page.keyboard.press("Escape")],
     ["Cancel", (page) => page.click("#rose-prompt .buttons button:nth-child(2)")],
     ["the close box", (page) => page.click("#rose-prompt .close")],
   ]) {
-    const { page } = await openPage(t);
+    const { page } = await openPage(t, { init: countDocumentReleases });
+    const listening = await releaseReaches(page);
     await promptFor(page, "abc");
     await act(page);
     const end = await ended(page);
-    check(end.code === "0" && end.shown, `${way}: exit code ${end.code}, ended page shown ${end.shown}`);
+    await check(end.code === "0" && end.shown, `${way}: exit code ${end.code}, ended page shown ${end.shown}`);
+    const after = { listening: await releaseReaches(page),
+      forms: await page.evaluate(() => document.querySelectorAll(".rose-form").length) };
+    await check(listening === 1 && after.listening === 0 && after.forms === 0,
+      `${way}: the form and its document listener go (a release reached ${listening} ` +
+      `listener while it ran, ${after.listening} after; ${after.forms} forms left)`);
   }
 }
 
@@ -99,11 +141,11 @@ async function markupPart(t, check) {
   const elements = await page.evaluate(() =>
     document.getElementById("rose-prompt-text").children.length);
   await settle(page);
-  check(seen.text.replace(/\s+/g, " ").startsWith(`"${markup}" is an invalid float.`) &&
-    elements == 0,
+  await check(seen.text.replace(/\s+/g, " ").startsWith(`"${markup}" is an invalid float.`) &&
+    elements === 0,
     `markup shown as text: ${JSON.stringify(seen.text.split("\n")[0])}, ${elements} elements`);
-  check(dialogs.length == 0, `no script ran: ${dialogs.length} alerts`);
-  check(!requests.some((url) => /\/x$/.test(url)), "the image's address was never fetched");
+  await check(dialogs.length === 0, `no script ran: ${dialogs.length} alerts`);
+  await check(!requests.some((url) => /\/x$/.test(url)), "the image's address was never fetched");
 }
 
 async function arabicPart(t, check) {
@@ -125,9 +167,9 @@ async function arabicPart(t, check) {
       fieldLeft: box(".rose-edit").left - box(".rose-form").left,
     };
   });
-  check(seen.iconRightOfText && seen.okRightOfCancel, `Arabic prompt mirrored: ${JSON.stringify(seen)}`);
-  check(seen.directions.every((direction) => direction == "rtl") && seen.labelAlign == "right" &&
-    seen.buttonAlign == "center" && seen.fieldLeft == 600,
+  await check(seen.iconRightOfText && seen.okRightOfCancel, `Arabic prompt mirrored: ${JSON.stringify(seen)}`);
+  await check(seen.directions.every((direction) => direction === "rtl") && seen.labelAlign === "right" &&
+    seen.buttonAlign === "center" && seen.fieldLeft === 600,
   `Arabic controls: ${JSON.stringify(seen)}`);
 }
 
@@ -136,11 +178,11 @@ async function startupPart(t, check) {
   const { page } = await openPage(t, { dir: siteWithoutLayout, running: false });
   await promptShown(page);
   const text = await page.evaluate(() => document.getElementById("rose-prompt-text").textContent);
-  check(text.replace(/\s+/g, " ").startsWith("Form resource TForm1 not found. For resourceless"),
+  await check(text.replace(/\s+/g, " ").startsWith("Form resource TForm1 not found. For resourceless"),
     `start-up: ${JSON.stringify(text)}`);
   await page.keyboard.press("Enter");
   const end = await ended(page);
-  check(end.code === "217" && end.shown, `OK after a failed start: exit code ${end.code}`);
+  await check(end.code === "217" && end.shown, `OK after a failed start: exit code ${end.code}`);
 }
 
 async function logPart(t, check) {
@@ -150,14 +192,14 @@ async function logPart(t, check) {
   await page.keyboard.press("Enter");
   await settle(page);
   const report = consoleLines.find((text) => text.includes("\"abc\" is an invalid float"));
-  check(report !== undefined && report.startsWith("TApplication.HandleException") &&
+  await check(report !== undefined && report.startsWith("TApplication.HandleException") &&
     report.includes("Stack trace:"),
     `the report in the console: ${JSON.stringify(report)}`);
 }
 
 const parts = {
-  prompt: [7, promptPart],
-  ends: [3, endsPart],
+  prompt: [8, promptPart],
+  ends: [6, endsPart],
   markup: [3, markupPart],
   arabic: [2, arabicPart],
   startup: [2, startupPart],

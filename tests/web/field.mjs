@@ -19,18 +19,18 @@ await runTest({ checks: 7 }, async (t) => {
   // The button has the focus first; Tab brings it to the field.
   await page.keyboard.press("Tab");
   await settle(page);
-  t.equal(await selection(page), [0, 4], "Tab into the field selects its text");
+  await t.equal(await selection(page), [0, 4], "Tab into the field selects its text");
 
   // Up and Down move the caret one character, Shift extending the selection.
   await page.keyboard.press("ArrowUp");
   await settle(page);
-  t.equal(await selection(page), [0, 0], "Up collapses the selection to its start");
+  await t.equal(await selection(page), [0, 0], "Up collapses the selection to its start");
   await page.keyboard.press("ArrowDown");
   await page.keyboard.down("Shift");
   await page.keyboard.press("ArrowDown");
   await page.keyboard.up("Shift");
   await settle(page);
-  t.equal(await selection(page), [1, 2], "Down moves the caret, Shift+Down extends");
+  await t.equal(await selection(page), [1, 2], "Down moves the caret, Shift+Down extends");
 
   // A click into the field from the button: the whole text once released.
   await page.keyboard.press("Tab");
@@ -42,19 +42,19 @@ await runTest({ checks: 7 }, async (t) => {
   const pressed = await selection(page);
   await page.mouse.up();
   await settle(page);
-  t.ok(pressed[0] == pressed[1] && JSON.stringify(await selection(page)) == "[0,4]",
+  await t.ok(pressed[0] === pressed[1] && JSON.stringify(await selection(page)) === "[0,4]",
     "a click into the field selects its text on the release", { pressed });
 
   // A click in the field that has the focus places the caret.
   await page.mouse.click(box.x + 6, box.y + box.height / 2);
   await settle(page);
   const placed = await selection(page);
-  t.ok(placed[0] == placed[1], "a click in the focused field places the caret", placed);
+  await t.ok(placed[0] === placed[1], "a click in the focused field places the caret", placed);
 
   // Enter's release selects the text again, for the next number.
   await page.keyboard.press("Enter");
   await settle(page);
-  t.equal(await selection(page), [0, 4], "Enter's release selects the text");
+  await t.equal(await selection(page), [0, 4], "Enter's release selects the text");
 
   // A paste refused whole leaves the field as it was, and shows it. The cue
   // lasts 0.4 s: the page records its start, which a loaded machine may
@@ -74,6 +74,6 @@ await runTest({ checks: 7 }, async (t) => {
   const refused = await page.evaluate(() => ({
     value: document.querySelector(".rose-edit").value, shown: window.cueSeen,
   }));
-  t.ok(refused.value == "12.5" && refused.shown == "rose-refused",
+  await t.ok(refused.value === "12.5" && refused.shown === "rose-refused",
     "a paste refused whole leaves the field and is shown", refused);
 });

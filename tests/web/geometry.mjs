@@ -49,7 +49,7 @@ await runTest({ checks: 2 + Object.keys(linux.labels).length + Object.keys(linux
       for (let y = Math.max(0, top); y <= Math.min(bottom, image.height - 1); ++y) {
         for (let x = Math.max(0, left); x <= Math.min(right, image.width - 1); ++x) {
           const pixel = at(x, y);
-          if (pixel[0] == ground[0] && pixel[1] == ground[1] && pixel[2] == ground[2]) continue;
+          if (pixel[0] === ground[0] && pixel[1] === ground[1] && pixel[2] === ground[2]) continue;
           ink[0] = Math.min(ink[0], x);
           ink[1] = Math.min(ink[1], y);
           ink[2] = Math.max(ink[2], x);
@@ -64,21 +64,21 @@ await runTest({ checks: 2 + Object.keys(linux.labels).length + Object.keys(linux
     return { labels, controls, colour: [...ground], client: [image.width, image.height] };
   }, [...png]);
 
-  check(JSON.stringify(seen.client) == JSON.stringify(linux.client),
+  await check(JSON.stringify(seen.client) === JSON.stringify(linux.client),
     `client area ${seen.client}, Linux ${linux.client}`);
-  check(JSON.stringify(seen.colour) == JSON.stringify(linux.colour),
+  await check(JSON.stringify(seen.colour) === JSON.stringify(linux.colour),
     `colour ${seen.colour}, Linux ${linux.colour}`);
   for (const [name, box] of Object.entries(linux.labels)) {
     const ink = seen.labels[name] || [];
     const off = box.map((value, index) => Math.abs(value - ink[index]));
-    check(off.every((distance) => distance <= tolerance),
+    await check(off.every((distance) => distance <= tolerance),
       `${name} inked at ${ink}, Linux ${box} (off by ${off})`);
   }
   for (const [name, box] of Object.entries(linux.controls)) {
     const placed = seen.controls[name] || [];
     // The field's height follows its font, which is each system's own.
-    const compared = name == "Edit1" ? [0, 1, 2] : [0, 1, 2, 3];
-    check(compared.every((index) => placed[index] == box[index]),
+    const compared = name === "Edit1" ? [0, 1, 2] : [0, 1, 2, 3];
+    await check(compared.every((index) => placed[index] === box[index]),
       `${name} at ${placed}, Linux ${box}`);
   }
 });

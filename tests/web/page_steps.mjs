@@ -2,14 +2,14 @@
 // fresh browser, and waiting until the program has taken what the page
 // handed it.
 //
-// openPage(t, { language, dir, query, running }): the site (or DIR) in a new
-// browser asking for LANGUAGE, with the alerts it raised (view.dialogs) and
-// its console's lines (view.consoleLines); waits for the form unless
-// RUNNING is false.
-export async function openPage(t, { language, dir, query = "", running = true } = {}) {
+// openPage(t, { language, dir, query, running, init }): the site (or DIR) in
+// a new browser asking for LANGUAGE, with the alerts it raised (view.dialogs)
+// and its console's lines (view.consoleLines), INIT run before the page's
+// scripts; waits for the form unless RUNNING is false.
+export async function openPage(t, { language, dir, query = "", running = true, init } = {}) {
   const server = dir ? await t.serve(dir) : t.server;
   const browser = await t.launch(language ? { language } : {});
-  const view = await browser.open(server.url + query);
+  const view = await browser.open(server.url + query, { init });
   view.dialogs = [];
   view.page.on("dialog", (dialog) => {
     view.dialogs.push(dialog.message());
@@ -31,7 +31,7 @@ export async function settle(page) {
 // Until the prompt is open and shown.
 export async function promptShown(page) {
   await page.waitForFunction(() => document.getElementById("rose-prompt").open &&
-    document.getElementById("rose-prompt").style.visibility == "", { timeout: 10000 });
+    document.getElementById("rose-prompt").style.visibility === "", { timeout: 10000 });
 }
 
 // Puts TEXT on the browser's clipboard, as it is: a real Ctrl+C in the

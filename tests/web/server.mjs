@@ -1,24 +1,28 @@
 // tools/serve-web.mjs: its address line, its types and policy, and what it
 // refuses: paths out of its folder, symbolic links out of it, folders.
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { mkdir, mkdtemp, rm, symlink, writeFile } from "node:fs/promises";
+import { spawnSync } from "node:child_process";
+import { mkdir, mkdtemp, readFile, rm, symlink, writeFile } from "node:fs/promises";
+import { request } from "node:http";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
-import { createInterface } from "node:readline";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
-import { request } from "node:http";
 
-const script = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..", "tools", "serve-web.mjs");
-let root, server, base, firstLines;
+import { startSiteServer } from "../../tools/site-server.mjs";
+
+const sourceRoot = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const script = join(sourceRoot, "tools", "serve-web.mjs");
+let root, site, server, base;
 
 before(async () => {
     root = await mkdtemp(join(tmpdir(), "rose-serve-"));
-    const site = join(root, "site");
+    site = join(root, "site");
     await mkdir(join(site, "icons"), { recursive: true });
+    await mkdir(join(site, "sub"), { recursive: true });
     const files = {
         "index.html": "<!DOCTYPE html><title>x</title>",
+        "sub/index.html": "<!DOCTYPE html><title>sub</title>",
         "page.js": "1;",
         "page.css": "p{}",
         "rose-bed.wasm": "\0asm",
@@ -36,21 +40,12 @@ before(async () => {
     await symlink(root, join(site, "up"));
     await symlink(join(site, "page.js"), join(site, "inside.js"));
 
-    server = spawn(process.execPath, [script, site, "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
-    firstLines = [];
-    const lines = createInterface({ input: server.stdout });
-    base = await new Promise((done, fail) => {
-        lines.on("line", (line) => {
-            firstLines.push(line);
-            if (firstLines.length === 1)
-                done(line);
-        });
-        server.once("exit", (code) => fail(new Error(`the server ended with ${code}`)));
-    });
+    server = await startSiteServer(site);
+    base = server.url;
 });
 
 after(async () => {
-    server?.kill("SIGTERM");
+    await server?.stop();
     await rm(root, { recursive: true, force: true });
 });
 
@@ -72,13 +67,37 @@ function get(path, method = "GET") {
 test("prints one line, its address on the loopback", async () => {
     assert.match(base, /^http:\/\/127\.0\.0\.1:[1-9]\d*\/$/);
     await new Promise((done) => setTimeout(done, 200));
-    assert.deepEqual(firstLines, [base]);
+    assert.deepEqual(server.lines, [base]);
+});
+
+test("refuses arguments it does not take, naming what is wrong", () => {
+    const cases = [
+        [[], /the site folder is missing/],
+        [[site, "--port"], /--port/],
+        [[site, "--port", "x1"], /not a port: x1/],
+        [[site, "--port=65536"], /not a port: 65536/],
+        [[site, "--port", "-1"], /--port/],
+        [[site, "--port=-1"], /not a port: -1/],
+        [[site, "--verbose"], /--verbose/],
+        [[site, "-p", "80"], /-p/],
+        [[site, site], /one folder only/],
+        [[join(root, "nothing")], /cannot serve/],
+        [[join(site, "page.js")], /cannot serve .*not a folder/],
+    ];
+    for (const [args, message] of cases) {
+        const run = spawnSync(process.execPath, [script, ...args], { encoding: "utf8", timeout: 10000 });
+        assert.equal(run.status, 2, `${args.join(" ")}: exit status`);
+        assert.equal(run.stdout, "", `${args.join(" ")}: no address`);
+        assert.match(run.stderr, message, `${args.join(" ")}: ${run.stderr}`);
+        assert.match(run.stderr, /usage: node tools\/serve-web.mjs DIR \[--port N\]/);
+    }
 });
 
 test("serves each kind of file with its type", async () => {
     const types = {
         "/": "text/html; charset=utf-8",
         "/index.html": "text/html; charset=utf-8",
+        "/sub/": "text/html; charset=utf-8",
         "/page.js": "text/javascript; charset=utf-8",
         "/page.css": "text/css; charset=utf-8",
         "/rose-bed.wasm": "application/wasm",
@@ -96,6 +115,8 @@ test("serves each kind of file with its type", async () => {
         assert.equal(answer.headers["content-type"], type, path);
     }
     assert.equal((await get("/page.js")).body, "1;");
+    assert.equal((await get("/")).body, "<!DOCTYPE html><title>x</title>");
+    assert.equal((await get("/sub/")).body, "<!DOCTYPE html><title>sub</title>");
     const head = await get("/page.js", "HEAD");
     assert.equal(head.status, 200);
     assert.equal(head.headers["content-length"], "2");
@@ -103,14 +124,12 @@ test("serves each kind of file with its type", async () => {
     assert.equal((await get("/page.js", "POST")).status, 405);
 });
 
-test("sends the page's content security policy", async () => {
-    for (const path of ["/", "/page.js", "/nothing"]) {
-        assert.equal((await get(path)).headers["content-security-policy"],
-            "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
-            "img-src 'self' blob:; font-src 'self'; connect-src 'self'; worker-src 'self'; " +
-            "manifest-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'; " +
-            "frame-ancestors 'none'", path);
-    }
+test("sends the content security policy of app/web/content-security-policy.txt", async () => {
+    const directives = (await readFile(join(sourceRoot, "app/web/content-security-policy.txt"), "utf8"))
+        .split("\n").filter((line) => line !== "");
+    assert.ok(directives.includes("frame-ancestors 'none'"), "the policy forbids framing");
+    for (const path of ["/", "/page.js", "/nothing"])
+        assert.equal((await get(path)).headers["content-security-policy"], directives.join("; "), path);
 });
 
 test("refuses what is not a file inside its folder", async () => {

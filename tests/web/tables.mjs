@@ -17,7 +17,7 @@ const keyNames = {
   Tab: "Tab", Left: "ArrowLeft", Right: "ArrowRight", Up: "ArrowUp", Down: "ArrowDown",
   Enter: "Enter", KeypadEnter: "NumpadEnter", Space: "Space", Escape: "Escape",
 };
-if (browserName == "firefox") {
+if (browserName === "firefox") {
   // WebDriver's own keys: Return is the main Enter key, Enter the keypad's.
   keyNames.Enter = "\uE006";
   keyNames.KeypadEnter = "\uE007";
@@ -37,7 +37,7 @@ const countPrompts = () => {
   window.promptsSeen = 0;
   const dialog = document.getElementById("rose-prompt");
   new MutationObserver(() => {
-    if (!dialog.open || dialog.style.visibility == "hidden") return;
+    if (!dialog.open || dialog.style.visibility === "hidden") return;
     window.promptsSeen++;
     dialog.querySelector(".buttons button").click();
   }).observe(dialog, { attributes: true, attributeFilter: ["open", "style"] });
@@ -66,8 +66,8 @@ async function keyRows(t, check) {
       state: document.documentElement.dataset.roseState,
     }));
     const to = selectorOf[row.to].slice(1);
-    check(seen.focus == to && seen.clicks == row.clicks && seen.emphasis == (row.to == "Button") &&
-      seen.state == "running",
+    await check(seen.focus === to && seen.clicks === row.clicks && seen.emphasis === (row.to === "Button") &&
+      seen.state === "running",
       `key ${row.name}: focus ${seen.focus} (want ${to}), ${seen.clicks} clicks ` +
       `(want ${row.clicks}), emphasis ${seen.emphasis}, ${seen.state}`);
   }
@@ -100,14 +100,14 @@ async function pasteRows(t, check) {
       }));
       if (seen.received !== row.pasted && seen.received === row.pasted.replace(/\0/g, "")) {
         // Firefox's clipboard takes no NUL: the page never sees one.
-        check(browserName == "firefox", `paste ${name} ${row.name}: the clipboard dropped the NUL`);
-        check(seen.value === seen.received, `paste ${name} ${row.name}: the field holds what ` +
+        await check(browserName === "firefox", `paste ${name} ${row.name}: the clipboard dropped the NUL`);
+        await check(seen.value === seen.received, `paste ${name} ${row.name}: the field holds what ` +
           `arrived: ${JSON.stringify(seen.value)}`);
         continue;
       }
-      check(seen.received === row.pasted, `paste ${name} ${row.name}: the clipboard held ` +
+      await check(seen.received === row.pasted, `paste ${name} ${row.name}: the clipboard held ` +
         `${seen.received === undefined ? "nothing" : seen.received.length + " units"}`);
-      check(seen.value === row.after, `paste ${name} ${row.name}: field ` +
+      await check(seen.value === row.after, `paste ${name} ${row.name}: field ` +
         `${JSON.stringify(seen.value.slice(0, 40))} (${seen.value.length} units), want ` +
         `${JSON.stringify(row.after.slice(0, 40))} (${row.after.length} units)`);
     }
@@ -134,7 +134,7 @@ async function dropRows(t, check) {
     }, { before: row.before, pasted: row.pasted });
     await settle(page);
     const value = await page.evaluate(() => document.querySelector(".rose-edit").value);
-    check(value === row.after, `drop ${row.name}: field ${JSON.stringify(value.slice(0, 40))} ` +
+    await check(value === row.after, `drop ${row.name}: field ${JSON.stringify(value.slice(0, 40))} ` +
       `(${value.length} units), want ${row.after.length} units`);
   }
 }
@@ -148,7 +148,7 @@ async function bidiRows(t, check) {
     await promptShown(page);
     const shown = await page.evaluate(() => document.getElementById("rose-prompt-text").textContent);
     const kept = rows.bidi.filter((other) => shown.includes(other.text)).map((other) => other.name);
-    check(kept.length == 0 && shown.startsWith("\"12\" is an invalid float."),
+    await check(kept.length === 0 && shown.startsWith("\"12\" is an invalid float."),
       `bidi ${row.name}: ${JSON.stringify(shown.split("\n")[0])}, controls shown: ${kept.join(",")}`);
     await page.keyboard.press("Enter");
     await settle(page);
@@ -158,14 +158,14 @@ async function bidiRows(t, check) {
 async function captionRows(t, check, language) {
   const { page } = await openPage(t, { language });
   for (const row of rows.captions) {
-    const field = language == "sk" ? row.fieldComma : row.field;
-    const want = language == "sk" ? row.captionComma : row.caption;
+    const field = language === "sk" ? row.fieldComma : row.field;
+    const want = language === "sk" ? row.captionComma : row.caption;
     await page.evaluate((text) => { document.querySelector(".rose-edit").value = text; }, field);
     await page.click(".rose-button");
     await settle(page);
     const shown = await page.evaluate(() =>
       document.querySelector("[data-name=Label4]").textContent);
-    check(shown === want, `caption ${language} ${field}: ${JSON.stringify(shown)}, want ${JSON.stringify(want)}`);
+    await check(shown === want, `caption ${language} ${field}: ${JSON.stringify(shown)}, want ${JSON.stringify(want)}`);
   }
 }
 

@@ -27,11 +27,11 @@ await runTest({ checks: 5 }, async (t) => {
     const session = await t.launch({ language: "sk" });
     const view = await session.open(server.url);
     await t.waitForRunning(view);
-    await view.page.waitForFunction(() => navigator.serviceWorker?.controller != null,
+    await view.page.waitForFunction(() => Boolean(navigator.serviceWorker?.controller),
         { timeout: 30000, polling: 100 });
     const before = await view.page.evaluate(cacheContents);
     const [oldName] = Object.keys(before);
-    t.ok(Object.keys(before).length === 1 && before[oldName].css !== null, "the first visit fills one cache",
+    await t.ok(Object.keys(before).length === 1 && before[oldName].css !== null, "the first visit fills one cache",
         before);
 
     // The rebuild.
@@ -40,7 +40,7 @@ await runTest({ checks: 5 }, async (t) => {
     const worker = await readFile(join(site, "sw.js"), "utf8");
     const stamped = worker.replace(/const version = "([0-9a-f]+)";/, (_, old) =>
         `const version = "${old.split("").reverse().join("")}";`);
-    t.ok(stamped !== worker, "the worker's version is stamped anew");
+    await t.ok(stamped !== worker, "the worker's version is stamped anew");
     await writeFile(join(site, "sw.js"), stamped);
 
     // The browser looks for a new worker at each visit; here it is asked to at once.
@@ -53,13 +53,13 @@ await runTest({ checks: 5 }, async (t) => {
         names.length === 1 && names[0] !== old), { timeout: 30000, polling: 100 }, oldName)
         .then(() => view.page.evaluate(cacheContents), () => view.page.evaluate(cacheContents));
     const [newName] = Object.keys(after);
-    t.ok(Object.keys(after).length === 1 && newName !== oldName, "the old version's cache is gone, one new is there",
+    await t.ok(Object.keys(after).length === 1 && newName !== oldName, "the old version's cache is gone, one new is there",
         after);
-    t.ok(after[newName]?.css?.startsWith(marker) && after[newName].files === before[oldName].files,
+    await t.ok(after[newName]?.css?.startsWith(marker) && after[newName].files === before[oldName].files,
         "the new cache holds the rebuilt files, as many as before", after);
 
     await view.page.reload({ waitUntil: "load" });
     await t.waitForRunning(view);
     const css = await view.page.evaluate(() => fetch("page.css").then((response) => response.text()));
-    t.ok(css.startsWith(marker), "the next visit gets the rebuilt style sheet");
+    await t.ok(css.startsWith(marker), "the next visit gets the rebuilt style sheet");
 });

@@ -8,6 +8,8 @@ extern "C" {
 
 // An element of `kind` (web::ElementKind).
 int rose_dom_create(int kind, int form);
+// Takes the element out of the page, with the listeners it set on the document.
+void rose_dom_remove(int element);
 void rose_dom_set_text(int element, const char *text);
 // The field's text as UTF-8 into `buffer`; returns its whole length in bytes.
 int rose_dom_get_text(int element, char *buffer, int size);

@@ -191,8 +191,11 @@ mergeInto(LibraryManager.library, {
       element.hidden = true;
       element.addEventListener("keydown", RoseDom.onKey, true);
       element.addEventListener("keyup", RoseDom.onKey, true);
-      // A press ends wherever its release is, in the field or not.
-      document.addEventListener("mouseup", function () { RoseDom.pressed = null; });
+      // A press ends wherever its release is, in the field or not. The
+      // listener goes with the form (rose_dom_remove).
+      element.roseListening = new AbortController();
+      document.addEventListener("mouseup", function () { RoseDom.pressed = null; },
+        { signal: element.roseListening.signal });
       (document.getElementById("rose-screen") || document.body).append(element);
       return id;
     }
@@ -235,11 +238,20 @@ mergeInto(LibraryManager.library, {
     return id;
   },
 
+  // The element leaves the page, and what it added to the document goes too.
+  rose_dom_remove__deps: ["$RoseDom"],
+  rose_dom_remove: function (id) {
+    const element = RoseDom.elements[id];
+    if (element.roseListening) element.roseListening.abort();
+    element.remove();
+    RoseDom.elements[id] = null;
+  },
+
   rose_dom_set_text__deps: ["$RoseDom"],
   rose_dom_set_text: function (id, text) {
     const element = RoseDom.elements[id];
     const value = UTF8ToString(text);
-    if (element.tagName == "INPUT") {
+    if (element.tagName === "INPUT") {
       element.value = value;
     } else if (element.classList.contains("rose-label")) {
       // The text in a box of its own, which a substitute face's stretch widens.
@@ -282,7 +294,7 @@ mergeInto(LibraryManager.library, {
     element.dataset.stretch = stretch;
     // A substitute face is widened or narrowed to keep the designed widths.
     style.setProperty("--rose-stretch", String(stretch / 100));
-    if (element.tagName == "DIV") style.color = "rgb(" + red + "," + green + "," + blue + ")";
+    if (element.tagName === "DIV") style.color = "rgb(" + red + "," + green + "," + blue + ")";
   },
 
   rose_dom_set_color__deps: ["$RoseDom"],
@@ -325,7 +337,7 @@ mergeInto(LibraryManager.library, {
     const name = UTF8ToString(family).toLowerCase();
     let shipped = false;
     document.fonts.forEach(function (face) {
-      if (face.family.replace(/"/g, "").toLowerCase() == name) shipped = true;
+      if (face.family.replace(/"/g, "").toLowerCase() === name) shipped = true;
     });
     return shipped ? 1 : 0;
   },
@@ -359,7 +371,8 @@ mergeInto(LibraryManager.library, {
 
   rose_dom_exists__deps: ["$RoseDom"],
   rose_dom_exists: function (id) {
-    return id > 0 && id < RoseDom.elements.length && RoseDom.elements[id].isConnected ? 1 : 0;
+    const element = RoseDom.elements[id];
+    return id > 0 && element && element.isConnected ? 1 : 0;
   },
 
   rose_dom_focus__deps: ["$RoseDom"],
@@ -384,10 +397,10 @@ mergeInto(LibraryManager.library, {
   rose_dom_move_caret: function (id, forward, extend) {
     const input = RoseDom.elements[id];
     const length = input.value.length;
-    const backward = input.selectionDirection == "backward";
+    const backward = input.selectionDirection === "backward";
     let anchor = backward ? input.selectionEnd : input.selectionStart;
     let caret = backward ? input.selectionStart : input.selectionEnd;
-    if (!extend && anchor != caret) {
+    if (!extend && anchor !== caret) {
       // Without Shift a selection collapses to the side the caret moves to.
       caret = forward ? Math.max(anchor, caret) : Math.min(anchor, caret);
     } else {
@@ -503,7 +516,7 @@ mergeInto(LibraryManager.library, {
     dialog.style.visibility = "";
     const buttons = dialog.querySelectorAll(".buttons button");
     buttons.forEach(function (button, index) {
-      button.classList.toggle("default", index == defaultButton);
+      button.classList.toggle("default", index === defaultButton);
     });
     buttons[defaultButton].focus();
   },
@@ -534,10 +547,10 @@ mergeInto(LibraryManager.library, {
       });
       // An access key answers with or without Alt, as a message box does.
       listen(dialog, "keydown", function (event) {
-        if (event.ctrlKey || event.metaKey || event.key.length != 1) return;
+        if (event.ctrlKey || event.metaKey || event.key.length !== 1) return;
         const key = event.key.toLowerCase();
         const button = dialog.querySelector(".buttons button[data-access-key=\"" +
-          (key == "\"" || key == "\\" ? "" : key) + "\"]");
+          CSS.escape(key) + "\"]");
         if (!button) return;
         event.preventDefault();
         answer(Number(button.dataset.answer));

@@ -20,6 +20,7 @@ Element::Element(ElementKind kind, int form) : id_(rose_dom_create(static_cast<i
 
 Element::~Element() {
     elements().erase(id_);
+    rose_dom_remove(id_);
 }
 
 Element *Element::find(int id) {
