@@ -1,7 +1,12 @@
 #include "toolkit/win32/label_font.h"
 
+#include "core/exceptions.h"
+#include "toolkit/face_rule.h"
+#include "toolkit/form_rules.h"
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace rose {
 namespace {
@@ -35,10 +40,27 @@ private:
     HGDIOBJ previous_;
 };
 
-int lineHeight(HDC dc) {
+TEXTMETRICW metricsOf(HDC dc) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    return metrics.tmHeight;
+    return metrics;
+}
+
+int lineHeight(HDC dc) {
+    return metricsOf(dc).tmHeight;
+}
+
+// The units of the design of the face selected into `dc`, per em; nullopt for
+// a face without outlines.
+std::optional<UINT> unitsPerEm(HDC dc) {
+    const UINT size = GetOutlineTextMetricsW(dc, 0, nullptr);
+    if (size == 0)
+        return std::nullopt;
+    std::vector<char> buffer(size);
+    auto *metrics = reinterpret_cast<OUTLINETEXTMETRICW *>(buffer.data());
+    if (GetOutlineTextMetricsW(dc, size, metrics) == 0)
+        return std::nullopt;
+    return metrics->otmEMSquare;
 }
 
 } // namespace
@@ -48,10 +70,32 @@ LabelFont::LabelFont(const FontRequest &request) : stretch_(request.stretch) {
     natural.stretch = kNaturalStretch;
     natural_.reset(createFont(natural));
     shaped_.reset(createFont(request));
+    if (stretch_ == kNaturalStretch)
+        return;
+    std::optional<UINT> units;
+    TEXTMETRICW metrics{};
+    {
+        const MeasuringDc dc(natural_.get());
+        units = unitsPerEm(dc.get());
+        metrics = metricsOf(dc.get());
+    }
+    if (!units || *units == 0)
+        return;
+    // At an em of as many pixels as the design has units, every advance is
+    // a whole number of units: hinting rounds nothing away.
+    FontRequest designed = natural;
+    designed.height = -static_cast<int>(*units);
+    designed_.reset(createFont(designed));
+    const MeasuringDc dc(designed_.get());
+    const TEXTMETRICW cell = metricsOf(dc.get());
+    const double cellPerEm = static_cast<double>(cell.tmAscent + cell.tmDescent) / *units;
+    const int em = emPixels(request.height, cellPerEm)
+                       .value_or(static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading));
+    pixelsPerUnit_ = static_cast<double>(em) / *units;
 }
 
 bool LabelFont::placedByLetter(const std::wstring &text) const {
-    if (stretch_ == kNaturalStretch)
+    if (stretch_ == kNaturalStretch || pixelsPerUnit_ == 0)
         return false;
     // Up to the Armenian block: no script there is written right to left or
     // shapes its letters, and no character is half of a pair.
@@ -60,26 +104,32 @@ bool LabelFont::placedByLetter(const std::wstring &text) const {
     });
 }
 
-std::vector<int> LabelFont::letterEnds(HDC dc, const std::wstring &line) const {
+std::vector<double> LabelFont::designedAdvances(const std::wstring &line) const {
+    const MeasuringDc dc(designed_.get());
     std::vector<int> ends(line.size());
     SIZE size{};
-    GetTextExtentExPointW(dc, line.c_str(), static_cast<int>(line.size()), 0, nullptr, ends.data(),
-                          &size);
-    for (int &end : ends)
-        end = static_cast<int>(std::lround(static_cast<double>(end) * stretch_ / kNaturalStretch));
-    return ends;
+    if (!GetTextExtentExPointW(dc.get(), line.c_str(), static_cast<int>(line.size()), 0, nullptr,
+                               ends.data(), &size))
+        throw Exception("The letters of a label could not be measured");
+    std::vector<double> advances(line.size());
+    int previous = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        advances[at] = (ends[at] - previous) * pixelsPerUnit_;
+        previous = ends[at];
+    }
+    return advances;
 }
 
 SIZE LabelFont::extent(const std::wstring &text) const {
     if (!placedByLetter(text))
         return measureText(shaped_.get(), text);
-    const MeasuringDc dc(natural_.get());
     const std::vector<std::wstring> lines = linesOf(text);
     int width = 0;
     for (const std::wstring &line : lines) {
         if (!line.empty())
-            width = std::max(width, letterEnds(dc.get(), line).back());
+            width = std::max(width, stretchedLetterEnds(designedAdvances(line), stretch_).back());
     }
+    const MeasuringDc dc(natural_.get());
     return {width, lineHeight(dc.get()) * static_cast<int>(lines.size())};
 }
 
@@ -91,31 +141,48 @@ void LabelFont::draw(HDC dc, const RECT &rect, const std::wstring &text, UINT re
                   kLabelTextFlags | readingFlags);
         return;
     }
-    // The advances come from the natural font, the letters' shapes from the shaped one.
+    // The natural font's glyphs, widened or narrowed by the stretch as
+    // outlines: the device context's world transform scales them across.
+    const double scale = static_cast<double>(stretch_) / kNaturalStretch;
+    auto placeAt = [&](int x, int y) {
+        const XFORM place{static_cast<FLOAT>(scale), 0, 0, 1, static_cast<FLOAT>(x),
+                          static_cast<FLOAT>(y)};
+        SetWorldTransform(dc, &place);
+    };
+    const int saved = SaveDC(dc);
+    SetGraphicsMode(dc, GM_ADVANCED);
     SelectObject(dc, natural_.get());
     const int height = lineHeight(dc);
-    std::vector<std::vector<int>> advances;
-    const std::vector<std::wstring> lines = linesOf(text);
-    for (const std::wstring &line : lines) {
-        std::vector<int> ends = line.empty() ? std::vector<int>{} : letterEnds(dc, line);
-        for (std::size_t i = ends.size(); i-- > 1;)
-            ends[i] -= ends[i - 1];
-        advances.push_back(std::move(ends));
-    }
-    SelectObject(dc, shaped_.get());
-    const UINT options = ETO_CLIPPED | ((readingFlags & DT_RTLREADING) ? ETO_RTLREADING : 0);
+    const bool rightToLeft = (readingFlags & DT_RTLREADING) != 0;
     int top = rect.top;
-    for (std::size_t at = 0; at < lines.size(); ++at, top += height) {
-        const std::vector<int> &dx = advances[at];
-        if (dx.empty())
-            continue;
-        int width = 0;
-        for (const int advance : dx)
-            width += advance;
-        const int left = (readingFlags & DT_RIGHT) ? rect.right - width : rect.left;
-        ExtTextOutW(dc, left, top, options, &rect, lines[at].c_str(),
-                    static_cast<UINT>(lines[at].size()), dx.data());
+    for (const std::wstring &line : linesOf(text)) {
+        if (!line.empty()) {
+            const std::vector<int> ends = stretchedLetterEnds(designedAdvances(line), stretch_);
+            const int left = (readingFlags & DT_RIGHT) ? rect.right - ends.back() : rect.left;
+            if (rightToLeft) {
+                // The system orders the line: the places, in units before
+                // the stretch, can only be whole ones.
+                std::vector<int> dx(line.size());
+                int previous = 0;
+                for (std::size_t at = 0; at < line.size(); ++at) {
+                    const auto unstretched = static_cast<int>(std::lround(ends[at] / scale));
+                    dx[at] = unstretched - previous;
+                    previous = unstretched;
+                }
+                placeAt(left, top);
+                ExtTextOutW(dc, 0, 0, ETO_RTLREADING, nullptr, line.c_str(),
+                            static_cast<UINT>(line.size()), dx.data());
+            } else {
+                // Letter by letter, each at its own place to the pixel.
+                for (std::size_t at = 0; at < line.size(); ++at) {
+                    placeAt(left + (at == 0 ? 0 : ends[at - 1]), top);
+                    ExtTextOutW(dc, 0, 0, 0, nullptr, &line[at], 1, nullptr);
+                }
+            }
+        }
+        top += height;
     }
+    RestoreDC(dc, saved);
 }
 
 } // namespace rose
