@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
+
+#include <usp10.h>
 
 namespace rose {
 namespace {
@@ -61,6 +64,42 @@ std::optional<UINT> unitsPerEm(HDC dc) {
     if (GetOutlineTextMetricsW(dc, size, metrics) == 0)
         return std::nullopt;
     return metrics->otmEMSquare;
+}
+
+// Where the letters of `line` stand, from the left: their indices in the
+// line, as the system's bidirectional ordering places them in a paragraph
+// read from the right when `rightToLeft`, else from the left.
+std::vector<std::size_t> visualOrder(const std::wstring &line, bool rightToLeft) {
+    std::vector<std::size_t> order(line.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // Read from the left, letters of left-to-right scripts keep their order.
+    if (!rightToLeft)
+        return order;
+    const int length = static_cast<int>(line.size());
+    const SCRIPT_CONTROL control{};
+    SCRIPT_STATE state{};
+    state.uBidiLevel = 1;
+    std::vector<SCRIPT_ITEM> items(line.size() + 1);
+    int count = 0;
+    if (FAILED(ScriptItemize(line.c_str(), length, length + 1, &control, &state, items.data(),
+                             &count)))
+        throw Exception("The reading order of a label could not be found");
+    std::vector<BYTE> levels(static_cast<std::size_t>(count));
+    for (std::size_t item = 0; item < levels.size(); ++item)
+        levels[item] = static_cast<BYTE>(items[item].a.s.uBidiLevel);
+    std::vector<int> runs(levels.size());
+    if (FAILED(ScriptLayout(count, levels.data(), runs.data(), nullptr)))
+        throw Exception("The reading order of a label could not be found");
+    order.clear();
+    for (const int run : runs) {
+        const auto item = static_cast<std::size_t>(run);
+        const auto from = static_cast<std::size_t>(items[item].iCharPos);
+        const auto to = static_cast<std::size_t>(items[item + 1].iCharPos);
+        // A run of an odd level reads from the right.
+        for (std::size_t at = from; at < to; ++at)
+            order.push_back((levels[item] & 1) ? to - 1 - (at - from) : at);
+    }
+    return order;
 }
 
 } // namespace
@@ -157,27 +196,17 @@ void LabelFont::draw(HDC dc, const RECT &rect, const std::wstring &text, UINT re
     int top = rect.top;
     for (const std::wstring &line : linesOf(text)) {
         if (!line.empty()) {
-            const std::vector<int> ends = stretchedLetterEnds(designedAdvances(line), stretch_);
+            // Letter by letter from the left, each at its own place to the pixel.
+            const std::vector<std::size_t> order = visualOrder(line, rightToLeft);
+            const std::vector<double> advances = designedAdvances(line);
+            std::vector<double> fromLeft;
+            for (const std::size_t at : order)
+                fromLeft.push_back(advances[at]);
+            const std::vector<int> ends = stretchedLetterEnds(fromLeft, stretch_);
             const int left = (readingFlags & DT_RIGHT) ? rect.right - ends.back() : rect.left;
-            if (rightToLeft) {
-                // The system orders the line: the places, in units before
-                // the stretch, can only be whole ones.
-                std::vector<int> dx(line.size());
-                int previous = 0;
-                for (std::size_t at = 0; at < line.size(); ++at) {
-                    const auto unstretched = static_cast<int>(std::lround(ends[at] / scale));
-                    dx[at] = unstretched - previous;
-                    previous = unstretched;
-                }
-                placeAt(left, top);
-                ExtTextOutW(dc, 0, 0, ETO_RTLREADING, nullptr, line.c_str(),
-                            static_cast<UINT>(line.size()), dx.data());
-            } else {
-                // Letter by letter, each at its own place to the pixel.
-                for (std::size_t at = 0; at < line.size(); ++at) {
-                    placeAt(left + (at == 0 ? 0 : ends[at - 1]), top);
-                    ExtTextOutW(dc, 0, 0, 0, nullptr, &line[at], 1, nullptr);
-                }
+            for (std::size_t slot = 0; slot < order.size(); ++slot) {
+                placeAt(left + (slot == 0 ? 0 : ends[slot - 1]), top);
+                ExtTextOutW(dc, 0, 0, 0, nullptr, &line[order[slot]], 1, nullptr);
             }
         }
         top += height;
