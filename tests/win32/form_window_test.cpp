@@ -180,18 +180,19 @@ std::vector<DWORD> drawnLetters(const LabelFont &font, const std::wstring &text,
 }
 
 // Read from the right, a stretched line stands in the order the system's
-// bidirectional rules give it: the stops at its end go to the left.
+// bidirectional rules give it: the stops and blanks at its end go to the
+// left, reversed.
 TEST(LabelFonts, AStretchedLineReadFromTheRightStandsInTheSystemsOrder) {
     FontRequest request;
     request.name = "DejaVu Sans";
     request.height = -21;
     request.stretch = 110;
     const LabelFont font(request);
-    const std::vector<DWORD> fromRight = drawnLetters(font, L"Strana 1.75m.!", DT_RTLREADING);
+    const std::vector<DWORD> fromRight = drawnLetters(font, L"Strana 1.75m. !", DT_RTLREADING);
     EXPECT_NE(std::ranges::count(fromRight, DWORD{0}),
               static_cast<std::ptrdiff_t>(fromRight.size()));
-    EXPECT_TRUE(fromRight == drawnLetters(font, L"!.Strana 1.75m", 0));
-    EXPECT_FALSE(fromRight == drawnLetters(font, L"Strana 1.75m.!", 0));
+    EXPECT_TRUE(fromRight == drawnLetters(font, L"! .Strana 1.75m", 0));
+    EXPECT_FALSE(fromRight == drawnLetters(font, L"Strana 1.75m. !", 0));
 }
 
 TEST_F(FormWindow, LabelsKeepTheirDesignedWidthsAndTheFieldStandsInTheGap) {
