@@ -9,8 +9,9 @@ start_display
 # The result line for 7 in the window's screenshot $1, read by tesseract with
 # its white letters taken as light and as dark, at four sizes: every reading
 # gives the words and the number as written (the "ĺ" may read as any one
-# letter, since no Slovak is installed for tesseract). Letters placed unevenly
-# read as other letters ("1" as "l") or as two words.
+# letter: no Slovak is installed for tesseract). Letters placed unevenly read
+# as other letters ("1" as "l") or as two words. One thread per reading: the
+# tests run side by side.
 check_result_reads() {
     local letters scale words flip
     for letters in light dark; do
@@ -19,7 +20,7 @@ check_result_reads() {
         for scale in 200 300 400 500; do
             convert "$1" -crop 579x28+184+664 +repage -resize "$scale%" -colorspace gray \
                 "${flip[@]}" -threshold 60% -bordercolor white -border 20 "$E2E_OUT/result-ocr.png"
-            words=$(tesseract "$E2E_OUT/result-ocr.png" - --psm 7 2>/dev/null | tr -d '\f')
+            words=$(OMP_THREAD_LIMIT=1 tesseract "$E2E_OUT/result-ocr.png" - --psm 7 2>/dev/null | tr -d '\f')
             [[ $words == "Strana zahonu ma d"?"zku1.75m." ]] ||
                 fail "${2}the result line for 7 reads '$words' (at $scale%, letters $letters)"
         done
