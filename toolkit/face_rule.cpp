@@ -286,4 +286,15 @@ std::vector<Cover> coversOf(const Bounds &text, const std::vector<Bounds> &contr
     return covers;
 }
 
+std::vector<int> stretchedLetterEnds(const std::vector<double> &advances, int stretch) {
+    std::vector<int> ends;
+    ends.reserve(advances.size());
+    double total = 0;
+    for (const double advance : advances) {
+        total += advance;
+        ends.push_back(static_cast<int>(std::lround(total * stretch / kNaturalStretch)));
+    }
+    return ends;
+}
+
 } // namespace rose

@@ -86,4 +86,11 @@ FaceChoice chooseFace(const std::string &face, const std::vector<DesignedText> &
 std::string installedFace(const std::string &face,
                           const std::function<bool(const std::string &family)> &installed);
 
+// Where each letter of a line ends, in whole pixels from the line's start, in
+// a family drawn at `stretch`: `advances` are the letters' natural advances in
+// pixels as the face is designed, fractions kept. Each end is the running
+// total, stretched, then rounded: every letter stands within half a pixel of
+// its place in the stretched design, and the roundings never add up.
+std::vector<int> stretchedLetterEnds(const std::vector<double> &advances, int stretch);
+
 } // namespace rose

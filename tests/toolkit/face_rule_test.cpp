@@ -263,3 +263,28 @@ TEST(FaceRule, AFaceWithoutTextsIsAskedForOnlyWhereInstalled) {
                   row.expected);
     }
 }
+
+// The letters of a stretched line stand where the stretched design puts them,
+// to the nearest pixel: the fractions of the advances count, and the
+// roundings do not add up from letter to letter. The advances are DejaVu
+// Sans's at a 21 pixel em.
+TEST(FaceRule, StretchedLettersEndWhereTheStretchedDesignEndsThem) {
+    struct Row {
+        const char *text;
+        std::vector<double> advances;
+        int stretch;
+        std::vector<int> ends;
+    };
+    const std::vector<Row> rows{
+        {"Strana", {13.33, 8.23, 8.63, 12.87, 13.31, 12.87}, 110, {15, 24, 33, 47, 62, 76}},
+        {"1.75m.", {13.36, 6.68, 13.36, 13.36, 20.46, 6.68}, 110, {15, 22, 37, 51, 74, 81}},
+        {"llllllllllll",
+         std::vector<double>(12, 5.83),
+         95,
+         {6, 11, 17, 22, 28, 33, 39, 44, 50, 55, 61, 66}},
+        {"half pixels, unstretched", {2.5, 2.5, 2.5, 2.5}, kNaturalStretch, {3, 5, 8, 10}},
+        {"empty", {}, 120, {}},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(stretchedLetterEnds(row.advances, row.stretch), row.ends) << row.text;
+}

@@ -5,11 +5,13 @@
 #include "core/platform/utf16.h"
 #include "toolkit/backend_services.h"
 #include "toolkit/win32/fonts.h"
+#include "toolkit/win32/label_font.h"
 #include "toolkit/win32/wic_decoder.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace rose::test {
 namespace {
@@ -152,6 +154,45 @@ TEST(Fonts, HeightIsTheEmWhenNegativeAndTheCellWhenPositive) {
                     30, 1)
             << height;
     }
+}
+
+// The pixels of `text` drawn by `font` from the top-left corner of a black
+// bitmap, read from the left or from the right.
+std::vector<DWORD> drawnLetters(const LabelFont &font, const std::wstring &text, UINT reading) {
+    constexpr int kWidth = 300;
+    constexpr int kHeight = 30;
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void *bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, kWhite);
+    font.draw(dc, {0, 0, kWidth, kHeight}, text, reading);
+    GdiFlush();
+    const auto *pixels = static_cast<const DWORD *>(bits);
+    std::vector<DWORD> drawn(pixels, pixels + kWidth * kHeight);
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return drawn;
+}
+
+// Read from the right, a stretched line stands in the order the system's
+// bidirectional rules give it: the stops and blanks at its end go to the
+// left, reversed.
+TEST(LabelFonts, AStretchedLineReadFromTheRightStandsInTheSystemsOrder) {
+    FontRequest request;
+    request.name = "DejaVu Sans";
+    request.height = -21;
+    request.stretch = 110;
+    const LabelFont font(request);
+    const std::vector<DWORD> fromRight = drawnLetters(font, L"Strana 1.75m. !", DT_RTLREADING);
+    EXPECT_NE(std::ranges::count(fromRight, DWORD{0}),
+              static_cast<std::ptrdiff_t>(fromRight.size()));
+    EXPECT_TRUE(fromRight == drawnLetters(font, L"! .Strana 1.75m", 0));
+    EXPECT_FALSE(fromRight == drawnLetters(font, L"Strana 1.75m. !", 0));
 }
 
 TEST_F(FormWindow, LabelsKeepTheirDesignedWidthsAndTheFieldStandsInTheGap) {

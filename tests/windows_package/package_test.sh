@@ -11,7 +11,7 @@ fail() {
 
 # The system's own DLLs; a DLL of the C++ runtime (libstdc++, libgcc, winpthread) would have to ship beside it.
 system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll"
-system_dlls+=" oleaut32.dll shell32.dll user32.dll uxtheme.dll windowscodecs.dll "
+system_dlls+=" oleaut32.dll shell32.dll user32.dll usp10.dll uxtheme.dll windowscodecs.dll "
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
