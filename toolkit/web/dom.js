@@ -132,6 +132,10 @@ mergeInto(LibraryManager.library, {
       if (accepted === null) RoseDom.cue(input);
       else if (accepted.length) RoseDom.insert(input, accepted);
     },
+    // Default-button emphasis, the form's button and the prompt's alike.
+    setDefault: function (element, on) {
+      element.toggleAttribute("data-default", on);
+    },
     cue: function (input) {
       input.classList.remove("refused");
       // Read back so that a second refusal starts the cue again.
@@ -295,6 +299,11 @@ mergeInto(LibraryManager.library, {
     const element = RoseDom.elements[id];
     if (value) element.setAttribute(UTF8ToString(name), UTF8ToString(value));
     else element.removeAttribute(UTF8ToString(name));
+  },
+
+  rose_dom_set_default__deps: ["$RoseDom"],
+  rose_dom_set_default: function (id, on) {
+    RoseDom.setDefault(RoseDom.elements[id], on !== 0);
   },
 
   rose_dom_set_picture__deps: ["$RoseDom"],
@@ -503,7 +512,7 @@ mergeInto(LibraryManager.library, {
     dialog.style.visibility = "";
     const buttons = dialog.querySelectorAll(".buttons button");
     buttons.forEach(function (button, index) {
-      button.classList.toggle("default", index == defaultButton);
+      RoseDom.setDefault(button, index == defaultButton);
     });
     buttons[defaultButton].focus();
   },
