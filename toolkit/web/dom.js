@@ -42,7 +42,8 @@ mergeInto(LibraryManager.library, {
         queueMicrotask(wake);
       }
     },
-    // The key as the program names it (KeyName), whatever the keyboard's layout.
+    // The key as the program names it (KeyName), from event.key: what the
+    // keyboard's layout makes of the key, so a letter is the layout's letter.
     keyName: function (event) {
       switch (event.key) {
         case "Tab": return RoseProtocol.KeyName.Tab;
@@ -283,7 +284,6 @@ mergeInto(LibraryManager.library, {
     const style = element.style;
     style.fontFamily = "\"" + UTF8ToString(family) + "\"";
     style.fontSize = pixels + "px";
-    element.dataset.stretch = stretch;
     // A substitute face is widened or narrowed to keep the designed widths.
     style.setProperty("--rose-stretch", String(stretch / 100));
     if (element.tagName == "DIV") style.color = "rgb(" + red + "," + green + "," + blue + ")";
