@@ -51,13 +51,6 @@ public:
     // the process is already ending, or when the user cancels).
     void handleStartupError(bool canShow, const std::string &title);
 
-    // Set while an error is being reported: a second one ends the process.
-    bool handling() const { return handling_; }
-    // Set once the user chose Cancel: later errors are neither logged nor shown.
-    bool reportsOff() const { return reportsOff_; }
-    // Set when the report ends the process.
-    bool halting() const { return halting_; }
-
     // Takes every error instead of the dialog, when set.
     ExceptionEvent OnException;
 
@@ -66,8 +59,11 @@ private:
                 bool canShow, const std::string &title);
 
     ErrorReportServices services_;
+    // Set while an error is being reported: a second one ends the process.
     bool handling_ = false;
+    // Set once the user chose Cancel: later errors are neither logged nor shown.
     bool reportsOff_ = false;
+    // Set when the report ends the process.
     bool halting_ = false;
     bool handlingStartupError_ = false;
 };

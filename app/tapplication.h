@@ -27,17 +27,8 @@ public:
     template <typename T> void CreateForm(T *&variable);
     void Run();
 
-    // One turn of Run's loop: all pending events, the idle step, then a wait for the next event.
-    void HandleMessage();
-    void Terminate();
-    // The explicit title, else the executable's file name without folder and extension.
-    std::string applicationTitle() const;
-
-    // Reports the error being handled (std::current_exception) on behalf of `sender`.
-    void HandleException(TObject *sender);
     // Reports the error being handled that escaped the start-up steps; ends the process.
     [[noreturn]] void handleStartupError() noexcept;
-    ErrorReport &errorReport() { return errorReport_; }
 
     // Destroys the components the application owns, newest first.
     void destroyComponents();
@@ -47,6 +38,20 @@ public:
     void requestTermination() override { Terminate(); }
     void reportCurrentError(TObject *sender) override { HandleException(sender); }
 
+private:
+    // Tests reach the error report and the direction through it.
+    friend struct TApplicationTestAccess;
+
+    // One turn of Run's loop: all pending events, the idle step, then a wait for the next event.
+    void HandleMessage();
+    void Terminate();
+    // The explicit title, else the executable's file name without folder and extension.
+    std::string applicationTitle() const;
+    // Reports the error being handled (std::current_exception) on behalf of `sender`.
+    void HandleException(TObject *sender);
+    void createFormImpl(std::unique_ptr<TCustomForm> form);
+    void idle();
+
     // An explicit title; nothing here sets one, so the executable's name is used.
     std::string Title;
     TCustomForm *MainForm = nullptr;
@@ -55,10 +60,6 @@ public:
     bool Initialized = false;
     TextDirection BiDiMode = TextDirection::LeftToRight;
     TIcon Icon;
-
-private:
-    void createFormImpl(std::unique_ptr<TCustomForm> form);
-    void idle();
     std::vector<std::unique_ptr<TCustomForm>> components_;
     ErrorReport errorReport_;
 };

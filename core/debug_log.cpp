@@ -133,11 +133,6 @@ void DebugLog::writeReport(std::span<const std::string> lines) {
     changed_.notify_all();
 }
 
-void DebugLog::writeLine(std::string_view line) {
-    const std::string one(line);
-    writeReport(std::span(&one, 1));
-}
-
 void DebugLog::finishWrites() {
     if (!writer_.joinable())
         return;

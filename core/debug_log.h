@@ -54,10 +54,6 @@ public:
     // log's writer thread and this returns at once: a report waiting for a
     // slow reader never holds up the window. Reports keep their order.
     void writeReport(std::span<const std::string> lines);
-    void writeLine(std::string_view line);
-    // Waits until every report handed over so far has reached the file or
-    // been given up (after kStalledPipeMilliseconds without progress).
-    void finishWrites();
     // Finishes the writes, then closes the file.
     void close();
 
@@ -72,6 +68,9 @@ public:
 private:
     enum class State { Unresolved, Open, Dropping };
     void open();
+    // Waits until every report handed over so far has reached the file or
+    // been given up (after kStalledPipeMilliseconds without progress).
+    void finishWrites();
     using Clock = std::chrono::steady_clock;
     struct Report {
         std::string text;

@@ -1,7 +1,7 @@
 // The component interface that the window logic is written against. Each
-// backend (toolkit/qt, toolkit/win32) implements it with native controls;
-// the members are named after the properties the layout record sets
-// (Caption, Text, ...), so a record's key and its setter read alike.
+// backend (toolkit/qt, toolkit/win32, toolkit/web) implements it with its own
+// native controls; the members are named after the properties the layout
+// record sets (Caption, Text, ...), so a record's key and its setter read alike.
 #pragma once
 
 #include "toolkit/toolkit_types.h"

@@ -1,6 +1,6 @@
 // The layout record of a form: a JSON document holding the form's own
 // settings and its controls in creation order. Read without any toolkit, so
-// both backends share it.
+// every backend shares it.
 #pragma once
 
 #include "toolkit/component_interfaces.h"

@@ -38,9 +38,6 @@ public:
     // when it can't be read.
     void loadLayout();
 
-    // Event handlers that layout records may bind by method name.
-    const TNotifyEvent *publishedMethod(const std::string &name) const;
-
     // The control the layout record named `name`, or nullptr.
     IControl *FindComponent(const std::string &name) const;
 
@@ -106,6 +103,8 @@ protected:
 
 private:
     void applyLayout(const std::string &record);
+    // Event handlers that layout records may bind by method name.
+    const TNotifyEvent *publishedMethod(const std::string &name) const;
     // A control as made for a record's class: the interface of its kind is set.
     struct NewControl {
         IControl *control = nullptr;

@@ -2,8 +2,8 @@
 #
 #   rose_web_site(NAME <target> PROGRAM <program target> OUTPUT <folder>)
 #
-# makes target NAME (part of ALL) that fills OUTPUT with the program (as
-# rose-bed.js and rose-bed.wasm, whatever its target's name), every file of
+# makes target NAME (part of ALL) that fills OUTPUT with the program (built
+# as rose-bed: rose-bed.js and the rose-bed.wasm it fetches), every file of
 # app/web/page/ (index.html with the content security policy of
 # app/web/content-security-policy.txt written in), the photograph, the icons,
 # a subset of DejaVu Sans as WOFF2, the web app manifest and the service
@@ -56,19 +56,12 @@ if(CMAKE_SCRIPT_MODE_FILE)
     list(JOIN directives "; " ROSE_SITE_POLICY)
     configure_file(${ROSE_SITE_PAGE}/index.html ${out}/index.html @ONLY)
 
-    # The loader names its wasm file by the target: the site's is rose-bed.wasm.
-    file(READ ${ROSE_SITE_JS} loader)
+    # The loader fetches its wasm by the program's file name.
     get_filename_component(wasm_name ${ROSE_SITE_WASM} NAME)
     if(NOT wasm_name STREQUAL "rose-bed.wasm")
-        string(FIND "${loader}" "\"${wasm_name}\"" double_quoted)
-        string(FIND "${loader}" "'${wasm_name}'" single_quoted)
-        if(double_quoted EQUAL -1 AND single_quoted EQUAL -1)
-            message(FATAL_ERROR "${ROSE_SITE_JS} does not name ${wasm_name}")
-        endif()
-        string(REPLACE "\"${wasm_name}\"" "\"rose-bed.wasm\"" loader "${loader}")
-        string(REPLACE "'${wasm_name}'" "'rose-bed.wasm'" loader "${loader}")
+        message(FATAL_ERROR "${ROSE_SITE_WASM}: the site's program must be built as rose-bed")
     endif()
-    file(WRITE ${out}/rose-bed.js "${loader}")
+    file(COPY_FILE ${ROSE_SITE_JS} ${out}/rose-bed.js)
     file(COPY_FILE ${ROSE_SITE_WASM} ${out}/rose-bed.wasm)
     file(COPY_FILE ${ROSE_SITE_IMAGES}/roses.jpg ${out}/roses.jpg)
     foreach(size ${ROSE_SITE_ICON_SIZES})

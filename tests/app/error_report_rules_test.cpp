@@ -148,11 +148,23 @@ TEST_P(ErrorReportRules, LogsShowsAndAnswers) {
     EXPECT_EQ(around.plain.empty() ? std::nullopt : std::optional(around.plain.at(0)), row.plain);
     // Every error that is not silent lets the mouse go.
     EXPECT_EQ(around.mouseReleases, row.logLine.empty() ? 0 : 1);
-    // Cancel turns the reports off as the process ends; OK leaves nothing behind.
-    EXPECT_EQ(report.reportsOff(), row.exitCode.has_value());
-    EXPECT_EQ(report.halting(), row.exitCode.has_value());
-    if (!row.exitCode) {
-        EXPECT_FALSE(report.handling());
+    // What the report left behind, seen by the next errors. Ended: the
+    // reports are off (no dialog even where one is asked for directly) and
+    // the process is halting (a start-up error ends it at once with 0).
+    // Back to the program: the next error is reported as the first was.
+    const std::size_t prompts = around.prompts.size();
+    if (row.exitCode) {
+        report.show(EConvertError("after the end"), true, "rose-bed");
+        EXPECT_EQ(around.prompts.size(), prompts);
+        const std::size_t logged = around.logged.size();
+        EXPECT_EQ(deliverAtStartup(report, raising<EResNotFound>("late")), 0);
+        ASSERT_EQ(around.logged.size(), logged + 1);
+        EXPECT_EQ(around.logged.back().size(), 1u) << "the heading alone";
+    } else {
+        around.answers.clear();
+        EXPECT_EQ(deliver(report, raising<EConvertError>("next")), std::nullopt);
+        ASSERT_EQ(around.prompts.size(), prompts + 1);
+        EXPECT_EQ(around.prompts.back().message, "next.");
     }
 }
 
@@ -231,7 +243,9 @@ TEST(ErrorReport, SecondErrorWhileTheDialogIsOpenEndsWithZeroAndNoSecondDialog) 
     EXPECT_EQ(around.logged[1].at(0), "TApplication.HandleException: there was another exception "
                                       "during showing the first exception");
     EXPECT_EQ(around.logged[1].at(1), "  Stack trace:");
-    EXPECT_TRUE(report.halting());
+    // The process is halting: a start-up error now ends it at once with 0.
+    EXPECT_EQ(deliverAtStartup(report, raising<EResNotFound>("late")), 0);
+    EXPECT_EQ(around.logged.back().size(), 1u) << "the heading alone";
 }
 
 TEST(ErrorReport, AfterCancelAnErrorWhileEndingIsNeitherShownNorReported) {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,6 +18,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// One report of one line.
+void writeLine(rose::DebugLog &log, const std::string &line) {
+    log.writeReport(std::span(&line, 1));
+}
 
 class DebugLogFile : public testing::Test {
 protected:
@@ -34,7 +40,7 @@ protected:
     [[noreturn]] static void exitZeroIfOpenFails(const fs::path &path) {
         rose::DebugLog log;
         log.setFileName(path.string());
-        log.writeLine("dropped");
+        writeLine(log, "dropped");
         std::_Exit(log.openFailure() == path.string() ? 0 : 1);
     }
 
@@ -67,12 +73,12 @@ TEST_F(DebugLogFile, CreatesThenAppends) {
         rose::DebugLog log;
         log.setFileName(file.string());
         EXPECT_FALSE(fs::exists(file)) << "opened only at the first line";
-        log.writeLine("first");
+        writeLine(log, "first");
     }
     {
         rose::DebugLog log;
         log.setFileName(file.string());
-        log.writeLine("second");
+        writeLine(log, "second");
     }
     EXPECT_EQ(read(file), "first\nsecond\n");
 }
@@ -83,7 +89,7 @@ TEST_F(DebugLogFile, RelativeNameIsResolvedToAFullPath) {
     {
         rose::DebugLog log;
         log.setFileName("relative.log");
-        log.writeLine("line");
+        writeLine(log, "line");
     }
     fs::current_path(old);
     EXPECT_EQ(read(dir_ / "relative.log"), "line\n");
@@ -95,7 +101,7 @@ TEST_F(DebugLogFile, RelativeNameIsRememberedAsAFullPath) {
     fs::current_path(dir_);
     rose::DebugLog log;
     log.setFileName("taken");
-    log.writeLine("dropped");
+    writeLine(log, "dropped");
     fs::current_path(old);
     EXPECT_EQ(log.openFailure(), (dir_ / "taken").string());
 }
@@ -103,7 +109,7 @@ TEST_F(DebugLogFile, RelativeNameIsRememberedAsAFullPath) {
 TEST_F(DebugLogFile, MissingFolderDropsLinesSilently) {
     rose::DebugLog log;
     log.setFileName((dir_ / "missing" / "rose.log").string());
-    log.writeLine("dropped");
+    writeLine(log, "dropped");
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
     EXPECT_EQ(log.openFailure(), "");
 }
@@ -113,7 +119,7 @@ TEST_F(DebugLogFile, UnopenableFileIsRemembered) {
     fs::create_directories(dir_ / "taken");
     rose::DebugLog log;
     log.setFileName((dir_ / "taken").string());
-    log.writeLine("dropped");
+    writeLine(log, "dropped");
     EXPECT_EQ(log.openFailure(), (dir_ / "taken").string());
 }
 
@@ -123,7 +129,7 @@ TEST_F(DebugLogFile, FolderThatCantBeEnteredIsAnOpenFailure) {
     rose::DebugLog log;
     const fs::path file = dir_ / "loop" / "rose.log";
     log.setFileName(file.string());
-    log.writeLine("dropped");
+    writeLine(log, "dropped");
     EXPECT_EQ(log.openFailure(), file.string());
 }
 
@@ -164,9 +170,9 @@ TEST_F(DebugLogFile, FifoWhoseReaderWentAwayFailsTheWrite) {
             const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
             rose::DebugLog log;
             log.setFileName(fifo.string());
-            log.writeLine("read");
+            writeLine(log, "read");
             ::close(reader);
-            log.writeLine("lost"); // SIGPIPE would end the child with 141
+            writeLine(log, "lost"); // SIGPIPE would end the child with 141
             std::_Exit(log.openFailure().empty() && log.writeFailure() == fifo.string() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
@@ -183,7 +189,7 @@ TEST_F(DebugLogFile, FullPipeFailsTheWriteInsteadOfBlocking) {
             const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
             rose::DebugLog log;
             log.setFileName(fifo.string());
-            log.writeLine(std::string(1 << 20, 'x')); // more than a pipe holds; nobody reads
+            writeLine(log, std::string(1 << 20, 'x')); // more than a pipe holds; nobody reads
             std::_Exit(reader >= 0 && log.writeFailure() == fifo.string() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
@@ -203,7 +209,7 @@ TEST_F(DebugLogFile, FullPipeHoldsUpTheEndOnceForAllReports) {
             rose::DebugLog log;
             log.setFileName(fifo.string());
             for (int i = 0; i < kReports; ++i)
-                log.writeLine(std::string(1 << 17, 'x')); // each more than the pipe holds
+                writeLine(log, std::string(1 << 17, 'x')); // each more than the pipe holds
             std::_Exit(reader >= 0 && log.writeFailure() == fifo.string() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
@@ -274,14 +280,14 @@ TEST_F(DebugLogFile, FileSizeLimitCutsAReportAndSaysSo) {
             setrlimit(RLIMIT_FSIZE, &limit);
             rose::DebugLog log;
             log.setFileName(file.string());
-            log.writeLine("first");
+            writeLine(log, "first");
             const bool clean = log.writeFailure().empty();
-            log.writeLine("second");
+            writeLine(log, "second");
             const bool failed = log.writeFailure() == file.string();
-            log.writeLine("third"); // nothing more fits
+            writeLine(log, "third"); // nothing more fits
             limit.rlim_cur = hard;
             setrlimit(RLIMIT_FSIZE, &limit);
-            log.writeLine("fourth");
+            writeLine(log, "fourth");
             std::_Exit(clean && failed ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
@@ -291,7 +297,7 @@ TEST_F(DebugLogFile, FileSizeLimitCutsAReportAndSaysSo) {
 TEST_F(DebugLogFile, FullDeviceIsAWriteFailure) {
     rose::DebugLog log;
     log.setFileName("/dev/full");
-    log.writeLine("lost");
+    writeLine(log, "lost");
     EXPECT_EQ(log.openFailure(), "");
     EXPECT_EQ(log.writeFailure(), "/dev/full");
 }
@@ -341,7 +347,7 @@ TEST_F(DebugLogFile, ReportsOfTwoProcessesDoNotInterleave) {
 
 TEST_F(DebugLogFile, NoNameDropsLines) {
     rose::DebugLog log;
-    log.writeLine("dropped");
+    writeLine(log, "dropped");
     EXPECT_EQ(log.openFailure(), "");
 }
 

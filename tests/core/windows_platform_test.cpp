@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ namespace fs = std::filesystem;
 
 namespace rose {
 namespace {
+
+// One report of one line.
+void writeLine(rose::DebugLog &log, const std::string &line) {
+    log.writeReport(std::span(&line, 1));
+}
 
 fs::path pathFromUtf8(std::string_view text) {
     return fs::path(std::u8string(text.begin(), text.end()));
@@ -124,7 +130,7 @@ TEST_P(WindowsLogFile, OpenedByItsUtf8Name) {
     for (const char *line : {"first", "second"}) {
         DebugLog log; // a fresh open for each line: the second one appends
         log.setFileName(name);
-        log.writeLine(line);
+        writeLine(log, line);
         EXPECT_EQ(log.openFailure().empty(), !row.openFailure) << log.openFailure();
     }
     if (row.written)
@@ -152,10 +158,10 @@ TEST(WindowsLogFileName, MissingDriveIsAMissingFolder) {
     ASSERT_NE(letter, 0) << "every drive letter is taken";
     DebugLog log;
     log.setFileName(std::string(1, letter) + ":\\rose\\x.log");
-    log.writeLine("dropped");
+    writeLine(log, "dropped");
     EXPECT_EQ(log.openFailure(), "");
     log.setFileName(std::string(1, letter) + ":\\x.log");
-    log.writeLine("dropped");
+    writeLine(log, "dropped");
     EXPECT_EQ(log.openFailure(), "");
 }
 
@@ -243,7 +249,7 @@ TEST(WindowsLogPipe, FullPipeGivesUpWithinTheBound) {
     DebugLog log;
     log.setFileName(pipe.name());
     const ULONGLONG start = GetTickCount64();
-    log.writeLine(std::string(1 << 20, 'x'));
+    writeLine(log, std::string(1 << 20, 'x'));
     const ULONGLONG waited = GetTickCount64() - start;
     EXPECT_EQ(log.writeFailure(), pipe.name());
     EXPECT_LT(waited, platform::kStalledPipeMilliseconds + 2000u);
@@ -257,9 +263,9 @@ TEST(WindowsLogPipe, ReportAfterACutOneStartsOnANewLine) {
     {
         DebugLog log;
         log.setFileName(pipe.name());
-        log.writeLine(std::string(1 << 20, 'x'));
+        writeLine(log, std::string(1 << 20, 'x'));
         ASSERT_EQ(log.writeFailure(), pipe.name());
-        log.writeLine("next");
+        writeLine(log, "next");
     }
     const std::string got = pipe.received();
     const std::size_t cut = got.find_first_not_of('x');
@@ -273,7 +279,7 @@ TEST(WindowsLogPipe, PipeWithoutAReaderCannotBeOpened) {
     DebugLog log;
     const std::string name = "\\\\.\\pipe\\rose-nobody-" + std::to_string(GetCurrentProcessId());
     log.setFileName(name);
-    log.writeLine("dropped");
+    writeLine(log, "dropped");
     EXPECT_EQ(log.openFailure(), name);
 }
 
@@ -287,7 +293,7 @@ TEST(WindowsLogFileName, RelativeToTheCurrentFolder) {
     fs::current_path(dir);
     DebugLog log;
     log.setFileName("x\\..\\\u0160kola\\.\\taken");
-    log.writeLine("line");
+    writeLine(log, "line");
     fs::current_path(before);
     EXPECT_EQ(log.openFailure(), utf8(dir) + "\\\u0160kola\\taken");
     fs::remove_all(dir);

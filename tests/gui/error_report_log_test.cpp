@@ -3,6 +3,7 @@
 #include "app/tapplication.h"
 #include "core/debug_log.h"
 #include "core/exceptions.h"
+#include "tests/support/application_access.h"
 #include "tests/support/exercise.h"
 #include "ui/tform1.h"
 
@@ -29,9 +30,10 @@ private slots:
     void controlCharactersInAMessageAreEscaped() {
         form_->Edit1->setText(QStringLiteral("1\nTApplication.HandleException FORGED\r\v\f\\"));
         // The error event stands in for the dialog: the log lines come first either way.
-        Application->errorReport().OnException = [](TObject *, const Exception &) {};
+        TApplicationTestAccess::errorReport(*Application).OnException = [](TObject *,
+                                                                           const Exception &) {};
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        Application->errorReport().OnException = nullptr;
+        TApplicationTestAccess::errorReport(*Application).OnException = nullptr;
         QFile file(dir_.filePath(QStringLiteral("rose.log")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray log = file.readAll();

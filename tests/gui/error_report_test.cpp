@@ -4,6 +4,7 @@
 #include "app/tapplication.h"
 #include "core/debug_log.h"
 #include "core/exceptions.h"
+#include "tests/support/application_access.h"
 #include "tests/support/bidi_rows.h"
 #include "tests/support/exercise.h"
 #include "tests/support/modal_dialog.h"
@@ -150,7 +151,6 @@ private slots:
         QCOMPARE(form_->Edit1->text(), QStringLiteral("abc"));
         QVERIFY(form_->isEnabled());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Button1));
-        QVERIFY(!Application->errorReport().handling());
         // The same click again gives the same dialog.
         const SeenDialog again = answerWith(
             QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
@@ -247,9 +247,8 @@ private slots:
 
     void errorEventReplacesTheDialog() {
         std::string seenMessage;
-        Application->errorReport().OnException = [&](TObject *, const Exception &e) {
-            seenMessage = e.message();
-        };
+        TApplicationTestAccess::errorReport(*Application).OnException =
+            [&](TObject *, const Exception &e) { seenMessage = e.message(); };
         bool dialog = false;
         watch([&](QMessageBox *box) {
             dialog = true;
@@ -258,7 +257,7 @@ private slots:
         });
         form_->Edit1->setText(QStringLiteral("x"));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        Application->errorReport().OnException = nullptr;
+        TApplicationTestAccess::errorReport(*Application).OnException = nullptr;
         QVERIFY(!dialog);
         QCOMPARE(seenMessage, std::string("\"x\" is an invalid float"));
     }
@@ -598,7 +597,7 @@ private slots:
             dialog = true;
             clickRole(box, QMessageBox::AcceptRole);
         });
-        Application->Terminate();
+        Application->requestTermination();
         guarded([] { throw EConvertError("late error"); });
         QTest::qWait(50);
         QVERIFY(!dialog);

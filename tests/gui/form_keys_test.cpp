@@ -102,7 +102,7 @@ private slots:
         QVERIFY(pixelsOf(field, active) > 20);
     }
 
-    // The rows both programs run (tests/support/keyboard_rows.h).
+    // The rows every program runs (tests/support/keyboard_rows.h).
     void keys_data() {
         QTest::addColumn<int>("row");
         for (std::size_t at = 0; at < test::kKeyRows.size(); ++at)

@@ -144,10 +144,10 @@ private slots:
         TLabel *result = form_->Label4;
         QAccessibleInterface *read = QAccessible::queryAccessibleInterface(result);
         QVERIFY(read);
-        result->setCaption(QStringLiteral("5 m"));
+        result->SetCaption("5 m");
         QCOMPARE(read->text(QAccessible::Name), QStringLiteral("5 m"));
         result->setAccessibleName(QStringLiteral("Výsledok"));
-        result->setCaption(QStringLiteral("6 m"));
+        result->SetCaption("6 m");
         QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Výsledok"));
     }
 
@@ -182,9 +182,9 @@ private slots:
 
     void resultLabelGrowsAndShrinksFromItsCorner() {
         TLabel *label = form_->Label4;
-        label->setCaption(QStringLiteral("Strana záhonu ma dĺžku123456789012345m."));
+        label->SetCaption("Strana záhonu ma dĺžku123456789012345m.");
         const QSize wide = label->size();
-        label->setCaption(QStringLiteral("Strana záhonu ma dĺžku5m."));
+        label->SetCaption("Strana záhonu ma dĺžku5m.");
         QCOMPARE(label->pos(), QPoint(184, 664));
         QVERIFY(label->width() < wide.width());
         QCOMPARE(label->size(), label->measuredSize());
@@ -194,7 +194,7 @@ private slots:
         for (int x = label->geometry().right() + 2; x < 184 + wide.width(); ++x)
             for (int y = 664; y < 664 + wide.height(); ++y)
                 QCOMPARE(shot.pixelColor(x, y), QColor(255, 0, 255));
-        label->setCaption(QString());
+        label->SetCaption("");
         QCOMPARE(label->size(), QSize(1, 1));
     }
 

@@ -1,6 +1,7 @@
 // The reading direction comes from the user's language: an Arabic locale makes
 // the application and its window right-to-left, without moving any control.
 #include "app/tapplication.h"
+#include "tests/support/application_access.h"
 #include "ui/tform1.h"
 
 #include <QDir>
@@ -85,9 +86,10 @@ private:
 
     // The direction a new application object takes in the locale selected.
     static Qt::LayoutDirection newApplicationsDirection() {
-        const Qt::LayoutDirection direction = TApplication().BiDiMode == TextDirection::RightToLeft
-                                                  ? Qt::RightToLeft
-                                                  : Qt::LeftToRight;
+        const Qt::LayoutDirection direction =
+            TApplicationTestAccess::direction(TApplication()) == TextDirection::RightToLeft
+                ? Qt::RightToLeft
+                : Qt::LeftToRight;
         restoreLocale();
         return direction;
     }

@@ -1,7 +1,7 @@
-// One table of keys for both programs: where the focus starts, the key and
+// One table of keys for every program: where the focus starts, the key and
 // the modifiers held, where the focus ends and how often the button runs. The
-// Qt tests and the Win32 tests under wine read the same rows, so when the two
-// programs answer a key differently, a test says so.
+// Qt tests, the Win32 tests under wine and the browser tests read the same
+// rows, so when two programs answer a key differently, a test says so.
 #pragma once
 
 #include <array>

@@ -1,7 +1,8 @@
-// One table of pastes for every way into the field and both programs: the
+// One table of pastes for every way into the field and every program: the
 // field's text before (the paste goes at its end, or over all of it), what
-// the clipboard holds, and what the field holds after. The Qt tests and the
-// Win32 tests under wine read the same rows through each of their paste paths.
+// the clipboard holds, and what the field holds after. The Qt tests, the
+// Win32 tests under wine and the browser tests read the same rows through
+// each of their paste paths.
 #pragma once
 
 #include "toolkit/field_policy.h"

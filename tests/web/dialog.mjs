@@ -24,7 +24,8 @@ async function promptFor(page, text) {
       buttons: buttons.map((button) => button.textContent),
       underlined: buttons.map((button) => button.querySelector("u")?.textContent || ""),
       focused: buttons.indexOf(document.activeElement),
-      emphasised: buttons.map((button) => button.classList.contains("default")),
+      // Shown as the default: a border wider than a plain button's 1 px.
+      emphasised: buttons.map((button) => parseFloat(getComputedStyle(button).borderTopWidth) > 1),
       formInert: document.querySelector(".rose-form").inert,
       modal: dialog.matches(":modal"),
     };

@@ -1,6 +1,6 @@
-// The field as a user meets it: its text selected whole when the focus comes
-// by Tab or by a click (on the click's release, so a drag can still select
-// part), a click in the focused field placing the caret, Enter's release
+// The field as a user meets it: as high as the font it shows asks, its text
+// selected whole when the focus comes by Tab or by a click (on the click's
+// release, so a drag can still select part), a click in the focused field placing the caret, Enter's release
 // selecting the text again for the next number, Up and Down moving the caret
 // as Left and Right do, and a paste refused whole shown plainly.
 //
@@ -13,8 +13,27 @@ const selection = (page) => page.evaluate(() => {
   return [field.selectionStart, field.selectionEnd];
 });
 
-await runTest({ checks: 7 }, async (t) => {
+await runTest({ checks: 8 }, async (t) => {
   const { page } = await openPage(t);
+  // The field draws in the font it was measured in: as high as a line of
+  // the font it shows plus its 8 px of border and padding, the face one the
+  // page ships.
+  const font = await page.evaluate(() => {
+    const field = document.querySelector(".rose-edit");
+    const style = getComputedStyle(field);
+    const context = document.createElement("canvas").getContext("2d");
+    context.font = style.fontSize + " " + style.fontFamily;
+    const line = context.measureText("Fj");
+    const family = style.fontFamily.replace(/"/g, "");
+    return {
+      font: context.font,
+      height: field.getBoundingClientRect().height,
+      line: Math.ceil(line.fontBoundingBoxAscent) + Math.ceil(line.fontBoundingBoxDescent),
+      shipped: [...document.fonts].some((face) =>
+        face.family.replace(/"/g, "") == family && face.status == "loaded"),
+    };
+  });
+  t.ok(font.height == font.line + 8 && font.shipped, "the field is as high as its font asks", font);
   await page.evaluate(() => { document.querySelector(".rose-edit").value = "12.5"; });
   // The button has the focus first; Tab brings it to the field.
   await page.keyboard.press("Tab");

@@ -62,7 +62,9 @@ async function keyRows(t, check) {
     const seen = await page.evaluate(() => ({
       focus: document.activeElement.className.split(" ")[0],
       clicks: window.promptsSeen,
-      emphasis: document.querySelector(".rose-button").hasAttribute("data-default"),
+      // Shown as the default: a border wider than a plain button's 1 px.
+      emphasis:
+        parseFloat(getComputedStyle(document.querySelector(".rose-button")).borderTopWidth) > 1,
       state: document.documentElement.dataset.roseState,
     }));
     const to = selectorOf[row.to].slice(1);

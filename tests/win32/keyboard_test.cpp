@@ -100,7 +100,7 @@ protected:
     }
 };
 
-// The rows both programs run (tests/support/keyboard_rows.h).
+// The rows every program runs (tests/support/keyboard_rows.h).
 TEST_P(Keys, MoveTheFocusOrRunTheButtonAsTheTableSays) {
     const KeyRow &row = GetParam();
     if (row.from == Place::Field)

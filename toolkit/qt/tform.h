@@ -27,14 +27,6 @@ public:
     // form class without Q_OBJECT overrides it.
     std::string ClassName() const override;
 
-    // Positions the window's outer corner at `topLeft` with a client area of
-    // `clientSize`, or as near as keeps it on its screen (placeForm).
-    void setDesignedGeometry(QPoint topLeft, QSize clientSize);
-
-    // The colour of the client area. It is painted by the form itself, not
-    // set in the palette, so the native controls keep the platform's colours.
-    void setColor(const QColor &color);
-
     void HandleNeeded() override;
     void ShowAndActivate() override;
 
@@ -63,6 +55,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Positions the window's outer corner at `topLeft` with a client area of
+    // `clientSize`, or as near as keeps it on its screen (placeForm).
+    void setDesignedGeometry(QPoint topLeft, QSize clientSize);
+    // The colour of the client area. It is painted by the form itself, not
+    // set in the palette, so the native controls keep the platform's colours.
+    void setColor(const QColor &color);
     // Moves the window to its designed place, kept on the screen with the
     // frame it has now.
     void placeDesigned();

@@ -13,8 +13,6 @@ class TImage : public QWidget, public IImage {
 public:
     explicit TImage(QWidget *parent);
 
-    void setPicture(QImage picture);
-
     void SetName(const std::string &name) override;
     void SetBounds(const Bounds &bounds) override;
     void SetPicture(const std::string &jpeg) override;
@@ -23,6 +21,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void setPicture(QImage picture);
     QImage picture_;
 };
 

@@ -20,7 +20,8 @@ TLabel::TLabel(QWidget *parent) : QWidget(parent) {
     autoSize();
 }
 
-void TLabel::setCaption(const QString &caption) {
+void TLabel::SetCaption(const std::string &text) {
+    const QString caption = QString::fromStdString(text);
     if (caption == caption_)
         return;
     const QString old = std::exchange(caption_, caption);
@@ -72,10 +73,6 @@ void TLabel::SetBounds(const Bounds &bounds) {
 
 std::string TLabel::Caption() const {
     return caption_.toStdString();
-}
-
-void TLabel::SetCaption(const std::string &caption) {
-    setCaption(QString::fromStdString(caption));
 }
 
 void TLabel::SetFont(const FontRequest &request) {

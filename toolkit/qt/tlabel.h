@@ -17,7 +17,6 @@ public:
     explicit TLabel(QWidget *parent);
 
     QString caption() const { return caption_; }
-    void setCaption(const QString &caption);
     // The size the caption needs: (w + 1) x (h + 1), or 1 x 1 when empty.
     QSize measuredSize() const;
     // A live label tells assistive technology of each new caption as text put

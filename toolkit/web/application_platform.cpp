@@ -14,6 +14,7 @@
 
 namespace rose {
 
+// The page's icons are its own (index.html, the manifest): the icon holds none.
 struct TIcon::Images {};
 
 TIcon::TIcon() = default;
@@ -83,12 +84,10 @@ void dispatch(const Record &record) {
 
 } // namespace
 
-void initializeApplicationWindow(const std::string &, TextDirection direction, TIcon &icon) {
+void initializeApplicationWindow(const std::string &, TextDirection direction, TIcon &) {
     // The page's title bar and icon are its own (index.html, the manifest).
     web::setApplicationDirection(direction);
     rose_dom_set_direction(direction == TextDirection::RightToLeft);
-    if (!icon.images)
-        icon.images = std::make_unique<TIcon::Images>();
 }
 
 void processPendingMessages() {

@@ -20,6 +20,8 @@ void rose_dom_set_font(int element, const char *family, int pixels, int stretch,
 void rose_dom_set_color(int element, int red, int green, int blue);
 // An attribute of the element; a null value removes it.
 void rose_dom_set_attribute(int element, const char *name, const char *value);
+// Shows or hides the default-button emphasis.
+void rose_dom_set_default(int element, int on);
 void rose_dom_set_picture(int element, const char *bytes, int size);
 // Shows the label cut at `width` pixels, ending in an ellipsis.
 void rose_dom_set_cut(int element, int width);

@@ -42,7 +42,8 @@ mergeInto(LibraryManager.library, {
         queueMicrotask(wake);
       }
     },
-    // The key as the program names it (KeyName), whatever the keyboard's layout.
+    // The key as the program names it (KeyName), from event.key: what the
+    // keyboard's layout makes of the key, so a letter is the layout's letter.
     keyName: function (event) {
       switch (event.key) {
         case "Tab": return RoseProtocol.KeyName.Tab;
@@ -131,6 +132,10 @@ mergeInto(LibraryManager.library, {
       event.dataTransfer.dropEffect = "none";
       if (accepted === null) RoseDom.cue(input);
       else if (accepted.length) RoseDom.insert(input, accepted);
+    },
+    // Default-button emphasis, the form's button and the prompt's alike.
+    setDefault: function (element, on) {
+      element.toggleAttribute("data-default", on);
     },
     cue: function (input) {
       input.classList.remove("refused");
@@ -291,7 +296,6 @@ mergeInto(LibraryManager.library, {
     const style = element.style;
     style.fontFamily = "\"" + UTF8ToString(family) + "\"";
     style.fontSize = pixels + "px";
-    element.dataset.stretch = stretch;
     // A substitute face is widened or narrowed to keep the designed widths.
     style.setProperty("--rose-stretch", String(stretch / 100));
     if (element.tagName === "DIV") style.color = "rgb(" + red + "," + green + "," + blue + ")";
@@ -307,6 +311,11 @@ mergeInto(LibraryManager.library, {
     const element = RoseDom.elements[id];
     if (value) element.setAttribute(UTF8ToString(name), UTF8ToString(value));
     else element.removeAttribute(UTF8ToString(name));
+  },
+
+  rose_dom_set_default__deps: ["$RoseDom"],
+  rose_dom_set_default: function (id, on) {
+    RoseDom.setDefault(RoseDom.elements[id], on !== 0);
   },
 
   rose_dom_set_picture__deps: ["$RoseDom"],
@@ -516,7 +525,7 @@ mergeInto(LibraryManager.library, {
     dialog.style.visibility = "";
     const buttons = dialog.querySelectorAll(".buttons button");
     buttons.forEach(function (button, index) {
-      button.classList.toggle("default", index === defaultButton);
+      RoseDom.setDefault(button, index === defaultButton);
     });
     buttons[defaultButton].focus();
   },

@@ -7,12 +7,13 @@
 #include <string>
 
 namespace rose::web {
-namespace {
 
-// The size the page falls back on where a record asks for none.
-constexpr int kDefaultPixels = 13;
-
-} // namespace
+FontRequest pageFont() {
+    FontRequest font;
+    font.name = kPageFace;
+    font.height = -kPagePixels;
+    return font;
+}
 
 int fontPixels(const FontRequest &font) {
     if (font.height > 0) {
@@ -24,7 +25,7 @@ int fontPixels(const FontRequest &font) {
         rose_dom_measure("", font.name.c_str(), kProbe, kNaturalStretch, &width, &height);
         return *emPixels(font.height, double(height) / kProbe);
     }
-    return emPixels(font.height, 1.0).value_or(kDefaultPixels);
+    return emPixels(font.height, 1.0).value_or(kPagePixels);
 }
 
 TextExtent lineExtent(std::string_view text, const FontRequest &font) {

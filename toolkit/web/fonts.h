@@ -8,6 +8,12 @@
 
 namespace rose::web {
 
+// The page's own font, the face it ships: the field's font, and the size a
+// record's font falls back on where it asks for none.
+inline constexpr std::string_view kPageFace = "DejaVu Sans";
+inline constexpr int kPagePixels = 13;
+FontRequest pageFont();
+
 // The em size in CSS pixels that `font` asks for.
 int fontPixels(const FontRequest &font);
 // One line of `text` in `font`: its width (stretch counted) and height.

@@ -30,8 +30,7 @@ void TButton::Click() {
 }
 
 void TButton::focused(bool) {
-    rose_dom_set_attribute(id(), "data-default",
-                           showsDefaultEmphasis(FocusedKind::Button) ? "" : nullptr);
+    rose_dom_set_default(id(), showsDefaultEmphasis(FocusedKind::Button) ? 1 : 0);
 }
 
 void TButton::blurred() {
@@ -39,8 +38,7 @@ void TButton::blurred() {
     // prompt, say) is over.
     if (rose_dom_focused() == id())
         return;
-    rose_dom_set_attribute(id(), "data-default",
-                           showsDefaultEmphasis(FocusedKind::Other) ? "" : nullptr);
+    rose_dom_set_default(id(), showsDefaultEmphasis(FocusedKind::Other) ? 1 : 0);
 }
 
 } // namespace rose

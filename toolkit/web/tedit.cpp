@@ -3,6 +3,7 @@
 #include "toolkit/field_policy.h"
 #include "toolkit/form_rules.h"
 #include "toolkit/web/dom.h"
+#include "toolkit/web/fonts.h"
 #include "toolkit/web/reading.h"
 
 #include <emscripten.h>
@@ -14,22 +15,16 @@ namespace rose {
 namespace {
 
 // The field's font is the page's: its height follows it.
-constexpr int kFieldPixels = 13;
-
 int autoHeight() {
-    return fieldHeight([](std::string_view text) {
-        TextExtent extent;
-        const std::string line(text);
-        rose_dom_measure(line.c_str(), "DejaVu Sans", kFieldPixels, kNaturalStretch, &extent.width,
-                         &extent.height);
-        return extent;
-    });
+    return fieldHeight(
+        [](std::string_view text) { return web::lineExtent(text, web::pageFont()); });
 }
 
 } // namespace
 
 TEdit::TEdit(int form) : Element(web::ElementKind::Edit, form) {
     web::applyReading(id(), ControlKind::Field);
+    web::applyFont(id(), web::pageFont());
 }
 
 void TEdit::SetBounds(const Bounds &bounds) {

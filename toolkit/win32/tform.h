@@ -36,8 +36,6 @@ public:
 
     // What the form paints itself (labels and pictures), in layout order.
     const std::vector<TObject *> &paintedParts() const { return painted_; }
-    // The control of this form whose window is `window`, or nullptr.
-    TWinControl *controlOf(HWND window) const;
     // A key message (`stroke`, as read from it) going to `message.hwnd`, one
     // of the form's controls or the form: the form's share, and the control's
     // (TCustomForm::handleKey). True when the message must not be dispatched.
@@ -69,6 +67,8 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void paintClientArea();
+    // The control of this form whose window is `window`, or nullptr.
+    TWinControl *controlOf(HWND window) const;
     template <typename Control, typename List> Control *adopt(List &kind);
     void restoreFocus();
     void setFocusFor(HWND window, FocusCause cause);
