@@ -26,6 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CaptionRow{"First", "&OK", {"", "O", "K"}},
                     CaptionRow{"Inside", "Can&cel", {"Can", "c", "el"}},
                     CaptionRow{"None", "Cancel", {"Cancel", "", ""}},
+                    CaptionRow{"TheLastCharacter", "O&K", {"O", "K", ""}},
                     CaptionRow{"AMarkAtTheEndMarksNothing", "OK&", {"OK&", "", ""}},
                     CaptionRow{"OnlyTheFirstMark", "&A&B", {"", "A", "&B"}},
                     CaptionRow{"ALetterOfTwoBytes", "&Áno", {"", "Á", "no"}},
