@@ -148,7 +148,8 @@ async function dropRows(t, check) {
   }
 }
 
-// Each caret step from its selection, by the arrow key with or without Shift.
+// Each caret step from its selection, by Down or Up with or without Shift:
+// the keys whose steps the program makes (Left and Right are the browser's).
 async function caretRows(t, check) {
   const { page } = await openPage(t);
   for (const row of rows.carets) {
@@ -160,7 +161,7 @@ async function caretRows(t, check) {
       else field.setSelectionRange(row.anchor, row.caret, "forward");
     }, row);
     await settle(page);
-    await press(page, row.forward ? "ArrowRight" : "ArrowLeft", row.extend ? ["Shift"] : []);
+    await press(page, row.forward ? "ArrowDown" : "ArrowUp", row.extend ? ["Shift"] : []);
     const seen = await page.evaluate(() => {
       const field = document.querySelector(".rose-edit");
       const backward = field.selectionDirection === "backward";
