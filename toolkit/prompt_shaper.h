@@ -17,6 +17,8 @@ inline constexpr std::string_view kPromptOkCaption = "&OK";
 inline constexpr std::string_view kPromptCancelCaption = "Cancel";
 // The title where the application has none, and the plain error box's.
 inline constexpr std::string_view kPromptUntitled = "Error";
+// The plain error box's one button.
+inline constexpr std::string_view kPlainBoxButton = "OK";
 
 // Whether each line starts with a mark of the direction: for text engines
 // that guess a paragraph's direction from its first letter (Qt's), not for

@@ -1,6 +1,7 @@
 // The box about a log file that failed: on the screen whole, with a long path
 // shortened in its middle so the file's name still shows, every line of its
-// text inside the box.
+// text inside the box; centred, and left to right in a right-to-left
+// application (its words and the path read in their own order).
 #include "tests/support/modal_dialog.h"
 #include "toolkit/error_prompt.h"
 
@@ -61,6 +62,11 @@ private slots:
                                 .arg(frame.height())));
         QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("clipped: ") + clipped.join('|')));
         QVERIFY(shown.startsWith(lead));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2((frame.center() - screen.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("box centred at %1,%2")
+                                .arg(frame.center().x())
+                                .arg(frame.center().y())));
         const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')));
         if (whole) {
             QCOMPARE(shown, lead + path);
@@ -71,6 +77,18 @@ private slots:
                      qPrintable(shown));
             QVERIFY(shown.endsWith(QStringLiteral(".log")));
         }
+    }
+
+    void readsLeftToRightInARightToLeftApplication() {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        Qt::LayoutDirection direction = Qt::RightToLeft;
+        rose::test::DialogWatch watch([&](QMessageBox *box) {
+            direction = box->layoutDirection();
+            box->accept();
+        });
+        rose::errorBox("Cannot open file: ", "/tmp/rose.log");
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(direction, Qt::LeftToRight);
     }
 };
 

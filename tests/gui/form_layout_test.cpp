@@ -1,6 +1,7 @@
 // The exercise window as laid out: place, size, colours, labels, field, picture.
 #include "core/exceptions.h"
 #include "toolkit/backend_services.h"
+#include "toolkit/bad_picture.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/jpeg_decoder.h"
 #include "ui/tform1.h"
@@ -337,6 +338,23 @@ private slots:
             // The most that keeps "spolu" left of the field (112 % would
             // keep the widths closest to the designed ones).
             QCOMPARE(form_->Label2->font().stretch(), 111);
+        }
+    }
+
+    void refusesOtherBytesWithOneText() {
+        QFile file(QStringLiteral(":/images/roses.jpg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray photo = file.readAll();
+        for (const QByteArray &bytes :
+             {QByteArray("not a JPEG file"), QByteArray(), photo.left(2), photo.left(600)}) {
+            try {
+                decodeJpeg(bytes);
+                QFAIL(qPrintable(QStringLiteral("%1 bytes decoded").arg(bytes.size())));
+            } catch (const EInvalidGraphic &error) {
+                QCOMPARE(QString::fromStdString(error.message()),
+                         QString::fromUtf8(kBadPictureText.data(),
+                                           static_cast<qsizetype>(kBadPictureText.size())));
+            }
         }
     }
 

@@ -31,7 +31,7 @@ TEST(WebProtocol, EachTableTakesItsValuesAndRefusesTheRest) {
     expectTable<KeyAction>(-1, 11);
     expectTable<ElementKind>(-1, 5);
     // A record left at zero is no event.
-    expectTable<EventKind>(static_cast<int>(EventKind::None), 6);
+    expectTable<EventKind>(static_cast<int>(EventKind::None), 7);
 }
 
 } // namespace

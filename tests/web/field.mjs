@@ -2,7 +2,8 @@
 // selected whole when the focus comes by Tab or by a click (on the click's
 // release, so a drag can still select part), a click in the focused field placing the caret, Enter's release
 // selecting the text again for the next number, Up and Down moving the caret
-// as Left and Right do, and a paste refused whole shown plainly.
+// as Left and Right do, a paste refused whole shown plainly, and a drop
+// going in where it is dropped.
 //
 //   node field.mjs BROWSER SITE_DIR [SCREENSHOT_DIR]
 import { runTest } from "./harness.mjs";
@@ -95,4 +96,25 @@ await runTest({ checks: 8 }, async (t) => {
   }));
   await t.ok(refused.value === "12.5" && refused.shown === "rose-refused",
     "a paste refused whole leaves the field and is shown", refused);
+
+  // A drop that the paste rule changes (its line end becomes a space) goes
+  // in at the drop point, between "1" and "2" here, not at the caret.
+  const dropped = await page.evaluate(() => {
+    const field = document.querySelector(".rose-edit");
+    field.value = "12.5";
+    field.setSelectionRange(4, 4);
+    const style = getComputedStyle(field);
+    const context = document.createElement("canvas").getContext("2d");
+    context.font = style.fontSize + " " + style.fontFamily;
+    const box = field.getBoundingClientRect();
+    const data = new DataTransfer();
+    data.setData("text/plain", "7\n");
+    field.dispatchEvent(new DragEvent("drop", {
+      dataTransfer: data, bubbles: true, cancelable: true, clientY: box.top + box.height / 2,
+      clientX: box.left + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft) +
+        context.measureText("1").width,
+    }));
+    return field.value;
+  });
+  t.equal(dropped, "17 2.5", "a drop goes in at the drop point");
 });

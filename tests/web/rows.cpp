@@ -1,9 +1,10 @@
-// Writes the tables that every program answers alike (keys, pastes,
+// Writes the tables that every program answers alike (keys, pastes, caret steps,
 // bidirectional controls, side lengths, the prompt's buttons) as JSON into
 // the file named by the first argument, for the browser tests, which run them
 // against the page.
 #include "tests/support/bidi_rows.h"
 #include "tests/support/caption_rows.h"
+#include "tests/support/caret_rows.h"
 #include "tests/support/keyboard_rows.h"
 #include "tests/support/paste_rows.h"
 #include "toolkit/prompt_shaper.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +96,16 @@ int main(int argc, char **argv) {
                                   {"overAll", row.overAll},
                                   {"pasted", utf8(row.pasted)},
                                   {"after", utf8(row.after)}});
+    for (const auto &row : rose::test::caretRows())
+        // As units: a lone half of a pair has no UTF-8.
+        rows["carets"].push_back({{"name", row.name},
+                                  {"units", std::vector<int>(row.text.begin(), row.text.end())},
+                                  {"anchor", row.anchor},
+                                  {"caret", row.caret},
+                                  {"forward", row.forward},
+                                  {"extend", row.extend},
+                                  {"anchorAfter", row.anchorAfter},
+                                  {"caretAfter", row.caretAfter}});
     for (const auto &row : rose::test::kBidiRows)
         rows["bidi"].push_back({{"name", row.name}, {"text", row.utf8}});
     for (const auto &row : rose::test::kCaptionRows)

@@ -1,11 +1,12 @@
 // The tables that every program answers alike (written once, in
 // tests/support/, and dumped by web_rows), run against the real page in a
 // real browser: each key row from where its focus starts, each paste row by
-// both paste keys (and by a drop where the rule changes it), each bidirectional control in the dialog's text, and every
+// both paste keys (and by a drop where the rule changes it, at the text's end),
+// each caret step, each bidirectional control in the dialog's text, and every
 // side length under a decimal point and, with the browser's language Slovak,
 // a comma. Each table is a test of its own, so the tables run side by side.
 //
-//   node tables.mjs BROWSER SITE_DIR SCREENSHOT_DIR ROWS_JSON keys|pastes|drops|bidi|captions
+//   node tables.mjs BROWSER SITE_DIR SCREENSHOT_DIR ROWS_JSON keys|pastes|drops|carets|bidi|captions
 import fs from "node:fs";
 import { runPart } from "./harness.mjs";
 import { openPage, putOnClipboard, settle, promptShown } from "./page_steps.mjs";
@@ -117,7 +118,8 @@ async function pasteRows(t, check) {
 }
 
 // A drop goes through the same rule: each row the rule changes (cuts at a
-// NUL, turns breaks into spaces, refuses whole), dropped at the field's end.
+// NUL, turns breaks into spaces, refuses whole), dropped at the field's end,
+// with the caret elsewhere: what goes in goes where it is dropped.
 // A drop the rule takes as it is would be the browser's own to insert, which
 // a drop made by a script never is: those rows are the paste keys' above.
 const changedByTheRule = (row) => !row.overAll && row.after !== row.before + row.pasted;
@@ -129,15 +131,47 @@ async function dropRows(t, check) {
       const field = document.querySelector(".rose-edit");
       field.focus();
       field.value = row.before;
-      field.setSelectionRange(row.before.length, row.before.length);
+      field.setSelectionRange(0, 0);
+      // The end of the text shows at the field's right edge.
+      field.scrollLeft = field.scrollWidth;
+      const box = field.getBoundingClientRect();
+      const style = getComputedStyle(field);
       const data = new DataTransfer();
       data.setData("text/plain", row.pasted);
-      field.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+      field.dispatchEvent(new DragEvent("drop", {
+        dataTransfer: data, bubbles: true, cancelable: true, clientY: box.top + box.height / 2,
+        clientX: box.right - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight) - 1,
+      }));
     }, { before: row.before, pasted: row.pasted });
     await settle(page);
     const value = await page.evaluate(() => document.querySelector(".rose-edit").value);
     await check(value === row.after, `drop ${row.name}: field ${JSON.stringify(value.slice(0, 40))} ` +
       `(${value.length} units), want ${row.after.length} units`);
+  }
+}
+
+// Each caret step from its selection, by Down or Up with or without Shift:
+// the keys whose steps the program makes (Left and Right are the browser's).
+async function caretRows(t, check) {
+  const { page } = await openPage(t);
+  for (const row of rows.carets) {
+    await page.evaluate((row) => {
+      const field = document.querySelector(".rose-edit");
+      field.focus();
+      field.value = String.fromCharCode(...row.units);
+      if (row.caret < row.anchor) field.setSelectionRange(row.caret, row.anchor, "backward");
+      else field.setSelectionRange(row.anchor, row.caret, "forward");
+    }, row);
+    await settle(page);
+    await press(page, row.forward ? "ArrowDown" : "ArrowUp", row.extend ? ["Shift"] : []);
+    const seen = await page.evaluate(() => {
+      const field = document.querySelector(".rose-edit");
+      const backward = field.selectionDirection === "backward";
+      return [backward ? field.selectionEnd : field.selectionStart,
+        backward ? field.selectionStart : field.selectionEnd];
+    });
+    check(seen[0] === row.anchorAfter && seen[1] === row.caretAfter,
+      `caret ${row.name}: anchor ${seen[0]}, caret ${seen[1]}, want ${row.anchorAfter}, ${row.caretAfter}`);
   }
 }
 
@@ -175,6 +209,7 @@ const tables = {
   keys: [rows.keys.length, keyRows],
   pastes: [2 * 2 * rows.pastes.length, pasteRows],
   drops: [rows.pastes.filter(changedByTheRule).length, dropRows],
+  carets: [rows.carets.length, caretRows],
   bidi: [rows.bidi.length, bidiRows],
   captions: [2 * rows.captions.length, async (t, check) => {
     await captionRows(t, check, "en-US");

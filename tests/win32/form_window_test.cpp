@@ -4,6 +4,7 @@
 
 #include "core/platform/utf16.h"
 #include "toolkit/backend_services.h"
+#include "toolkit/bad_picture.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/label_font.h"
 #include "toolkit/win32/wic_decoder.h"
@@ -394,7 +395,17 @@ TEST(JpegDecoder, DecodesThePhotographAndRefusesOtherBytes) {
     EXPECT_EQ(image.width, 600);
     EXPECT_EQ(image.height, 399);
     EXPECT_EQ(image.pixels.size(), 600u * 399u);
-    EXPECT_THROW(decodeJpeg("not a JPEG file"), EInvalidGraphic);
+    // Whatever the fault, one text says so.
+    const std::string photo = *backendServices().resource("images", "roses.jpg");
+    for (const std::string &bytes : {std::string("not a JPEG file"), std::string(),
+                                     photo.substr(0, 2), photo.substr(0, 600)}) {
+        try {
+            decodeJpeg(bytes);
+            ADD_FAILURE() << bytes.size() << " bytes decoded";
+        } catch (const EInvalidGraphic &error) {
+            EXPECT_EQ(error.message(), kBadPictureText) << bytes.size() << " bytes";
+        }
+    }
 }
 
 } // namespace

@@ -2,10 +2,7 @@
 
 #include "core/platform/platform.h"
 #include "toolkit/host.h"
-#include "toolkit/modal_scope.h"
-#include "toolkit/path_in_box.h"
-#include "toolkit/prompt_place.h"
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/prompt_pipeline.h"
 #include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/tform.h"
 #include "toolkit/tscreen.h"
@@ -23,6 +20,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -92,6 +90,9 @@ QMargins frameOf(const QWindow *dialog) {
 // The message box knows its final size only once its text is laid out, when
 // it is shown: that is when it goes to its place, frame included.
 class PromptBox : public QMessageBox {
+public:
+    void setPlacer(PromptPlacer placer) { placer_ = std::move(placer); }
+
 protected:
     bool event(QEvent *event) override {
         const bool handled = QMessageBox::event(event);
@@ -133,44 +134,21 @@ private:
         return size() != before;
     }
     void place() {
+        if (!placer_)
+            return;
         const QMargins frame = frameOf(windowHandle());
         placedFrame_ = frame;
-        const std::vector<ScreenRect> areas = screenAreas();
-        const ScreenPoint corner =
-            placePrompt(areas, ownerRect(), width() + frame.left() + frame.right(),
-                        height() + frame.top() + frame.bottom());
+        const ScreenPoint corner = placer_(width() + frame.left() + frame.right(),
+                                           height() + frame.top() + frame.bottom());
         // Placed by its client area: until the window manager has framed it,
         // Qt takes a window's position for its client area's anyway.
         setGeometry(QRect(QPoint(corner.x + frame.left(), corner.y + frame.top()), size()));
     }
 
+    PromptPlacer placer_;
     QMargins placedFrame_;
     bool framed_ = false;
 };
-
-// Showing: the native box with the prompt's title, icon and buttons, OK the
-// default and Cancel the answer to Escape and the close box.
-void dressBox(PromptBox &box, const std::string &title) {
-    box.setObjectName(QStringLiteral("ErrorPrompt"));
-    box.setWindowModality(Qt::ApplicationModal);
-    followReading(box, ControlKind::Dialog);
-    box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(QString::fromStdString(title));
-    box.setTextFormat(Qt::PlainText);
-    QPushButton *ok =
-        box.addButton(QString::fromUtf8(kPromptOkCaption.data(), kPromptOkCaption.size()),
-                      QMessageBox::AcceptRole);
-    QPushButton *cancel =
-        box.addButton(QString::fromUtf8(kPromptCancelCaption.data(), kPromptCancelCaption.size()),
-                      QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(cancel);
-    if (auto *buttons = box.findChild<QDialogButtonBox *>()) {
-        auto *order = new FixedButtonOrder;
-        order->setParent(buttons);
-        buttons->setStyle(order);
-    }
-}
 
 // The width and height the box takes beyond its text column: what its icon,
 // margins, buttons and frame need. Measured with a line of text wide enough
@@ -197,63 +175,88 @@ QSize chromeAround(QMessageBox &box, QLabel &label) {
             whole.height() - metrics.lineSpacing() + frame.top() + frame.bottom()};
 }
 
-// Measuring and shaping: the text broken and shortened for the column the
-// box really gives it on the screen it goes to, at that screen's dpi, so the
-// label never wraps it again and the box with both buttons stays on the
-// screen.
-QString shapedText(QMessageBox &box, const std::string &message, const std::string &rest) {
-    box.ensurePolished();
-    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    const QFontMetrics metrics(label ? label->font() : box.font());
-    const std::vector<ScreenRect> areas = screenAreas();
-    const ScreenRect area = promptScreen(areas, ownerRect());
-    const QSize chrome = label ? chromeAround(box, *label) : QSize(150, 200);
-    const PromptRoom room = promptRoom(area.width, area.height, chrome.width(), chrome.height(),
-                                       metrics.lineSpacing(), box.logicalDpiX());
-    const TextMeasure measure = [&metrics](std::string_view text) {
-        return metrics.horizontalAdvance(
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    };
-    const TextDirection direction = applicationReading(ControlKind::Dialog).rightToLeft
-                                        ? TextDirection::RightToLeft
-                                        : TextDirection::LeftToRight;
-    return QString::fromStdString(shapePrompt(message, rest, measure, room, direction));
-}
+// The native message box: Qt draws it and measures its parts.
+class QtPromptSurface final : public PromptSurface {
+public:
+    explicit QtPromptSurface(const char *name) : name_(name) {}
+
+    std::vector<ScreenRect> screenAreas() const override { return rose::screenAreas(); }
+    std::optional<ScreenRect> ownerRect() const override { return rose::ownerRect(); }
+
+    // The box with the look's title, error icon and buttons, the first the
+    // default and the cancel answer that of Escape and the close box.
+    PromptChrome prepare(const PromptLook &look) override {
+        box_.setObjectName(QString::fromLatin1(name_));
+        box_.setWindowModality(Qt::ApplicationModal);
+        box_.setLayoutDirection(controlReading(look.direction, ControlKind::Dialog).mirrored
+                                    ? Qt::RightToLeft
+                                    : Qt::LeftToRight);
+        box_.setIcon(QMessageBox::Critical);
+        box_.setWindowTitle(QString::fromStdString(look.title));
+        box_.setTextFormat(Qt::PlainText);
+        for (std::size_t i = 0; i < look.buttons.size(); ++i) {
+            const QMessageBox::ButtonRole role =
+                i == look.cancelAnswer ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+            buttons_.push_back(box_.addButton(QString::fromStdString(look.buttons[i]), role));
+        }
+        box_.setDefaultButton(buttons_.front());
+        box_.setEscapeButton(buttons_.at(look.cancelAnswer));
+        cancelAnswer_ = look.cancelAnswer;
+        if (auto *row = box_.findChild<QDialogButtonBox *>()) {
+            auto *order = new FixedButtonOrder;
+            order->setParent(row);
+            row->setStyle(order);
+        }
+        box_.ensurePolished();
+        auto *label = box_.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        metrics_.emplace(label ? label->font() : box_.font());
+        const QSize chrome = label ? chromeAround(box_, *label) : QSize(150, 200);
+        // Qt's text engine guesses a paragraph's direction from its first letter.
+        return {chrome.width(), chrome.height(), metrics_->lineSpacing(), box_.logicalDpiX(),
+                LineMarks::Each};
+    }
+
+    int textWidth(std::string_view line) override {
+        return metrics_->horizontalAdvance(
+            QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    }
+
+    // The text comes broken for the column the box really gives it, so the
+    // label never wraps it again.
+    std::size_t show(const std::string &text, int, const PromptPlacer &place) override {
+        box_.setText(QString::fromStdString(text));
+        box_.setPlacer(place);
+        box_.winId();
+        if (QWindow *owner = ownerWindow())
+            box_.windowHandle()->setTransientParent(owner);
+        box_.exec();
+        const auto chosen = std::find(buttons_.begin(), buttons_.end(), box_.clickedButton());
+        return chosen == buttons_.end() ? cancelAnswer_
+                                        : static_cast<std::size_t>(chosen - buttons_.begin());
+    }
+
+private:
+    const char *name_;
+    PromptBox box_;
+    std::vector<QPushButton *> buttons_;
+    std::size_t cancelAnswer_ = 0;
+    std::optional<QFontMetrics> metrics_;
+};
 
 } // namespace
 
 PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
                          const std::string &title) {
-    const ModalScope modal{QtModalWindows{}};
-    PromptBox box;
-    dressBox(box, title);
-    box.setText(shapedText(box, message, rest));
-    box.winId();
-    if (QWindow *owner = ownerWindow())
-        box.windowHandle()->setTransientParent(owner);
-    box.exec();
-    return box.buttonRole(box.clickedButton()) == QMessageBox::AcceptRole ? PromptAnswer::OK
-                                                                          : PromptAnswer::Cancel;
+    QtPromptSurface surface("ErrorPrompt");
+    const TextDirection direction = applicationReading(ControlKind::Dialog).rightToLeft
+                                        ? TextDirection::RightToLeft
+                                        : TextDirection::LeftToRight;
+    return showErrorPrompt(QtModalWindows{}, surface, message, rest, title, direction);
 }
 
 void errorBox(const std::string &lead, const std::string &path) {
-    QMessageBox box(QMessageBox::Critical,
-                    QString::fromUtf8(kPromptUntitled.data(), kPromptUntitled.size()), QString(),
-                    QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.ensurePolished();
-    const QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    const QFontMetrics metrics(label ? label->font() : box.font());
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int width =
-        pathBoxTextWidth(screen ? screen->availableGeometry().width() : kPromptFallbackScreenWidth);
-    box.setText(QString::fromStdString(
-        fitPathInBox(lead, path, platform::folderSeparators(), [&](std::string_view text) {
-            return metrics.horizontalAdvance(QString::fromUtf8(
-                       text.data(), static_cast<qsizetype>(text.size()))) <= width;
-        })));
-    box.exec();
+    QtPromptSurface surface("ErrorBox");
+    showErrorBox(QtModalWindows{}, surface, lead, path, platform::folderSeparators());
 }
 
 } // namespace rose

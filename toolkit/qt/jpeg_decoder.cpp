@@ -1,10 +1,9 @@
 #include "toolkit/qt/jpeg_decoder.h"
 
-#include "core/exceptions.h"
+#include "toolkit/bad_picture.h"
 
 #include <csetjmp>
 #include <cstdio>
-#include <string>
 
 #include <jpeglib.h>
 
@@ -14,13 +13,11 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
 };
 
+// Whatever libjpeg found, the picture cannot be shown: one error for all.
 void onError(j_common_ptr info) {
-    auto *errors = reinterpret_cast<ErrorManager *>(info->err);
-    (*info->err->format_message)(info, errors->message);
-    std::longjmp(errors->jump, 1);
+    std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->jump, 1);
 }
 
 void onMessage(j_common_ptr, int) {}
@@ -38,7 +35,7 @@ QImage decodeJpeg(const QByteArray &data) {
     QImage image;
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
-        throw EInvalidGraphic(std::string("JPEG error: ") + errors.message);
+        throw badPicture();
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),

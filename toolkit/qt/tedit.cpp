@@ -104,21 +104,13 @@ void TEdit::changeEvent(QEvent *event) {
 void TEdit::focusInEvent(QFocusEvent *event) {
     QLineEdit::focusInEvent(event);
     guarded([&] {
-        switch (entrySelection(focusCause(event->reason()))) {
-        case EntrySelection::AllOnRelease:
-            selectOnRelease_ = true;
-            break;
-        case EntrySelection::All:
+        if (entry_.focusIn(focusCause(event->reason())))
             selectAll();
-            break;
-        case EntrySelection::Keep:
-            break;
-        }
     });
 }
 
 void TEdit::focusOutEvent(QFocusEvent *event) {
-    selectOnRelease_ = false;
+    entry_.focusOut();
     QLineEdit::focusOutEvent(event);
 }
 
@@ -227,10 +219,14 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
-    if (selectOnRelease_ && event->button() == Qt::LeftButton) {
-        selectOnRelease_ = false;
+    if (event->button() == Qt::LeftButton && entry_.released())
         selectAll();
-    }
+}
+
+void TEdit::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        entry_.pressed();
+    QLineEdit::mousePressEvent(event);
 }
 
 void TEdit::keyPressEvent(QKeyEvent *event) {

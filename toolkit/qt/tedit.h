@@ -1,9 +1,10 @@
-// One-line text field. Its text is selected on entry by the selection rule
-// (toolkit/key_rule.h) and by the keys the form leaves to it; the selection
-// shows only while it has the focus.
+// One-line text field. Its text is selected on entry by the entry tracker
+// (toolkit/entry_selector.h) and by the keys the form leaves to it; the
+// selection shows only while it has the focus.
 #pragma once
 
 #include "toolkit/component_interfaces.h"
+#include "toolkit/entry_selector.h"
 #include "toolkit/key_rule.h"
 
 #include <QClipboard>
@@ -33,6 +34,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -49,7 +51,7 @@ private:
 
     void applyAutoHeight();
     void hideSelectionWithoutFocus();
-    bool selectOnRelease_ = false;
+    EntrySelector entry_;
 
     // A drop is refused, like a paste, when the field would then hold more
     // than its paste limit; decided as the drag enters, for the whole drag.

@@ -67,7 +67,11 @@ void dispatch(const Record &record) {
         break;
     case web::EventKind::Focus:
         if (element)
-            element->focused(field(record, web::EventField::ByPress) != 0);
+            element->focused();
+        break;
+    case web::EventKind::Press:
+        if (element)
+            element->pressed();
         break;
     case web::EventKind::Blur:
         if (element)

@@ -38,7 +38,14 @@ int rose_dom_exists(int element);
 void rose_dom_focus(int element);
 int rose_dom_focused(void);
 void rose_dom_select_all(int element);
-void rose_dom_move_caret(int element, int forward, int extend);
+// The field's text as UTF-16 into `buffer` of `size` units, ending in NUL
+// where it fits; returns its whole length in units.
+int rose_dom_get_text16(int element, char16_t *buffer, int size);
+// The field's selection: where it started and where its caret is, in UTF-16 units.
+void rose_dom_get_selection(int element, int *anchor, int *caret);
+void rose_dom_set_selection(int element, int anchor, int caret);
+// The width in pixels of `length` UTF-16 units of text in the field's font.
+int rose_dom_field_width(int element, const char16_t *text, int length);
 // The viewport, the page's screen, in CSS pixels.
 void rose_dom_viewport(int *width, int *height);
 // Where the element stands in the viewport.
@@ -51,12 +58,14 @@ int rose_dom_pending(void);
 // Sleeps until an event is queued; the program's stack is kept meanwhile.
 void rose_dom_wait_event(void);
 
-// The modal prompt. Prepared with its title and buttons (captions separated
-// by "\n", "&" before an access key), it tells what its parts take around
-// the text and how high a line is; shown with its text at a place; then the
-// wait for the answer: the index of the button, or `cancelButton` for Escape
-// and the close box.
-void rose_dom_prompt_prepare(const char *title, const char *buttons, int rightToLeft);
+// The modal prompt. Prepared with its title, then its buttons in order, each
+// caption in three parts: before its access key, the key (underlined; empty
+// for none) and after it; it tells what its parts take around the text and
+// how high a line is; shown with its text at a place; then the wait for the
+// answer: the index of the button, or `cancelButton` for Escape and the close
+// box. The page asks rose_web_answers_access_key which typed key answers a button.
+void rose_dom_prompt_prepare(const char *title, int rightToLeft);
+void rose_dom_prompt_button(const char *before, const char *key, const char *after);
 void rose_dom_prompt_chrome(int *width, int *height, int *lineHeight);
 int rose_dom_prompt_text_width(const char *text);
 void rose_dom_prompt_set_text(const char *text, int *width, int *height);

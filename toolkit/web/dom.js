@@ -10,8 +10,7 @@ mergeInto(LibraryManager.library, {
     elements: [null],
     queue: [],
     wake: null,
-    // The element a mouse press is about to focus, and the one the program focuses.
-    pressed: null,
+    // The element the program focuses.
     programFocus: null,
     canvas: null,
     prompt: null,
@@ -130,8 +129,26 @@ mergeInto(LibraryManager.library, {
       // Refused, or taken only in part: nothing of the drag goes in as it is.
       event.preventDefault();
       event.dataTransfer.dropEffect = "none";
-      if (accepted === null) RoseDom.cue(input);
-      else if (accepted.length) RoseDom.insert(input, accepted);
+      if (accepted === null) {
+        RoseDom.cue(input);
+      } else if (accepted.length) {
+        // What goes in goes where the program places the drop point.
+        const at = Module["_rose_web_drop_position"](RoseDom.idOf(input),
+          RoseDom.fromTextStart(input, event.clientX));
+        input.setSelectionRange(at, at);
+        RoseDom.insert(input, accepted);
+      }
+    },
+    // How far `clientX` lies from the start of the field's text, in its reading direction.
+    fromTextStart: function (input, clientX) {
+      const style = getComputedStyle(input);
+      const box = input.getBoundingClientRect();
+      if (style.direction === "rtl") {
+        return box.right - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight) -
+          clientX - input.scrollLeft;
+      }
+      return clientX - box.left - parseFloat(style.borderLeftWidth) - parseFloat(style.paddingLeft) +
+        input.scrollLeft;
     },
     // Default-button emphasis, the form's button and the prompt's alike.
     setDefault: function (element, on) {
@@ -158,24 +175,10 @@ mergeInto(LibraryManager.library, {
     fontOf: function (family, pixels) {
       return pixels + "px \"" + family + "\"";
     },
-    // The prompt's buttons from their captions: "&" marks the access key.
-    button: function (caption, index) {
-      const button = document.createElement("button");
-      button.type = "button";
-      const mark = caption.indexOf("&");
-      if (mark >= 0 && mark + 1 < caption.length) {
-        const key = caption.charAt(mark + 1);
-        button.append(caption.slice(0, mark));
-        const underlined = document.createElement("u");
-        underlined.textContent = key;
-        button.append(underlined, caption.slice(mark + 2));
-        button.dataset.accessKey = key.toLowerCase();
-        button.accessKey = key.toLowerCase();
-      } else {
-        button.textContent = caption;
-      }
-      button.dataset.answer = index;
-      return button;
+    // The one character a key types, as a code point; 0 for a key that types none.
+    typedCharacter: function (event) {
+      const characters = Array.from(event.key);
+      return characters.length === 1 ? characters[0].codePointAt(0) : 0;
     },
   },
 
@@ -196,11 +199,6 @@ mergeInto(LibraryManager.library, {
       element.hidden = true;
       element.addEventListener("keydown", RoseDom.onKey, true);
       element.addEventListener("keyup", RoseDom.onKey, true);
-      // A press ends wherever its release is, in the field or not. The
-      // listener goes with the form (rose_dom_remove).
-      element.roseListening = new AbortController();
-      document.addEventListener("mouseup", function () { RoseDom.pressed = null; },
-        { signal: element.roseListening.signal });
       (document.getElementById("rose-screen") || document.body).append(element);
       return id;
     }
@@ -212,10 +210,17 @@ mergeInto(LibraryManager.library, {
       element.addEventListener("paste", RoseDom.onPaste);
       element.addEventListener("drop", RoseDom.onDrop);
       element.addEventListener("animationend", function () { element.classList.remove("refused"); });
-      element.addEventListener("mousedown", function () { RoseDom.pressed = element; });
-      // The main button's release selects the text a click's focus asked for.
-      element.addEventListener("mouseup", function (event) {
-        if (event.button === 0) RoseDom.push(RoseDom.event(RoseProtocol.EventKind.Release, id, {}));
+      // The main button's press and its release, wherever that is: the
+      // program selects the text on it where a click's focus asks for that.
+      element.addEventListener("mousedown", function (event) {
+        if (event.button !== 0) return;
+        RoseDom.push(RoseDom.event(RoseProtocol.EventKind.Press, id, {}));
+        const release = function (up) {
+          if (up.button !== 0) return;
+          document.removeEventListener("mouseup", release, true);
+          RoseDom.push(RoseDom.event(RoseProtocol.EventKind.Release, id, {}));
+        };
+        document.addEventListener("mouseup", release, true);
       });
     }
     if (kind === RoseProtocol.ElementKind.Button) {
@@ -227,9 +232,7 @@ mergeInto(LibraryManager.library, {
     if (kind === RoseProtocol.ElementKind.Edit || kind === RoseProtocol.ElementKind.Button) {
       element.addEventListener("focus", function () {
         if (RoseDom.programFocus === element) return;
-        RoseDom.push(RoseDom.event(RoseProtocol.EventKind.Focus, id, {
-          [RoseProtocol.EventField.ByPress]: RoseDom.pressed === element ? 1 : 0,
-        }));
+        RoseDom.push(RoseDom.event(RoseProtocol.EventKind.Focus, id, {}));
       });
       element.addEventListener("blur", function () {
         RoseDom.push(RoseDom.event(RoseProtocol.EventKind.Blur, id, {}));
@@ -247,7 +250,6 @@ mergeInto(LibraryManager.library, {
   rose_dom_remove__deps: ["$RoseDom"],
   rose_dom_remove: function (id) {
     const element = RoseDom.elements[id];
-    if (element.roseListening) element.roseListening.abort();
     element.remove();
     RoseDom.elements[id] = null;
   },
@@ -402,29 +404,33 @@ mergeInto(LibraryManager.library, {
     RoseDom.elements[id].select();
   },
 
-  rose_dom_move_caret__deps: ["$RoseDom"],
-  rose_dom_move_caret: function (id, forward, extend) {
+  rose_dom_get_text16__deps: ["$RoseDom"],
+  rose_dom_get_text16: function (id, buffer, size) {
+    const value = RoseDom.elements[id].value;
+    if (value.length < size) stringToUTF16(value, buffer, size * 2);
+    return value.length;
+  },
+
+  rose_dom_get_selection__deps: ["$RoseDom"],
+  rose_dom_get_selection: function (id, anchor, caret) {
     const input = RoseDom.elements[id];
-    const length = input.value.length;
     const backward = input.selectionDirection === "backward";
-    let anchor = backward ? input.selectionEnd : input.selectionStart;
-    let caret = backward ? input.selectionStart : input.selectionEnd;
-    if (!extend && anchor !== caret) {
-      // Without Shift a selection collapses to the side the caret moves to.
-      caret = forward ? Math.max(anchor, caret) : Math.min(anchor, caret);
-    } else {
-      // One character: a surrogate pair is one.
-      const step = function (at) {
-        const unit = input.value.charCodeAt(forward ? at : at - 1);
-        const pair = unit >= 0xdc00 && unit <= 0xdfff && !forward ||
-          unit >= 0xd800 && unit <= 0xdbff && forward;
-        return pair ? 2 : 1;
-      };
-      caret = forward ? Math.min(length, caret + step(caret)) : Math.max(0, caret - step(caret));
-    }
-    if (!extend) anchor = caret;
+    HEAP32[anchor >> 2] = backward ? input.selectionEnd : input.selectionStart;
+    HEAP32[caret >> 2] = backward ? input.selectionStart : input.selectionEnd;
+  },
+
+  rose_dom_set_selection__deps: ["$RoseDom"],
+  rose_dom_set_selection: function (id, anchor, caret) {
+    const input = RoseDom.elements[id];
     if (caret < anchor) input.setSelectionRange(caret, anchor, "backward");
     else input.setSelectionRange(anchor, caret, "forward");
+  },
+
+  rose_dom_field_width__deps: ["$RoseDom"],
+  rose_dom_field_width: function (id, text, length) {
+    const style = getComputedStyle(RoseDom.elements[id]);
+    return RoseDom.measure(UTF16ToString(text, length * 2), style.fontSize + " " + style.fontFamily,
+      100).width;
   },
 
   rose_dom_viewport: function (width, height) {
@@ -473,22 +479,37 @@ mergeInto(LibraryManager.library, {
   },
 
   rose_dom_prompt_prepare__deps: ["$RoseDom"],
-  rose_dom_prompt_prepare: function (title, buttons, rightToLeft) {
+  rose_dom_prompt_prepare: function (title, rightToLeft) {
     const dialog = document.getElementById("rose-prompt");
     RoseDom.prompt = dialog;
     dialog.dir = rightToLeft ? "rtl" : "ltr";
     document.getElementById("rose-prompt-title").textContent = UTF8ToString(title);
     document.getElementById("rose-prompt-text").textContent = "";
-    const row = dialog.querySelector(".buttons");
-    row.replaceChildren();
-    UTF8ToString(buttons).split("\n").forEach(function (caption, index) {
-      row.append(RoseDom.button(caption, index));
-    });
+    dialog.querySelector(".buttons").replaceChildren();
     // Laid out, but not yet seen, so that its parts can be measured.
     dialog.style.visibility = "hidden";
     dialog.style.left = "0px";
     dialog.style.top = "0px";
     dialog.showModal();
+  },
+
+  rose_dom_prompt_button__deps: ["$RoseDom"],
+  rose_dom_prompt_button: function (before, key, after) {
+    const row = RoseDom.prompt.querySelector(".buttons");
+    const button = document.createElement("button");
+    button.type = "button";
+    const access = UTF8ToString(key);
+    button.append(UTF8ToString(before));
+    if (access) {
+      const underlined = document.createElement("u");
+      underlined.textContent = access;
+      button.append(underlined);
+      button.dataset.accessKey = access.codePointAt(0);
+      button.accessKey = access.toLowerCase();
+    }
+    button.append(UTF8ToString(after));
+    button.dataset.answer = row.children.length;
+    row.append(button);
   },
 
   rose_dom_prompt_chrome__deps: ["$RoseDom"],
@@ -554,12 +575,14 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         answer(cancelButton);
       });
-      // An access key answers with or without Alt, as a message box does.
+      // A button's access key, as the program takes it.
       listen(dialog, "keydown", function (event) {
-        if (event.ctrlKey || event.metaKey || event.key.length !== 1) return;
-        const key = event.key.toLowerCase();
-        const button = dialog.querySelector(".buttons button[data-access-key=\"" +
-          CSS.escape(key) + "\"]");
+        const typed = RoseDom.typedCharacter(event);
+        const button = Array.from(dialog.querySelectorAll(".buttons button")).find(function (button) {
+          return button.dataset.accessKey && Module["_rose_web_answers_access_key"](
+            Number(button.dataset.accessKey), typed, event.ctrlKey ? 1 : 0, event.altKey ? 1 : 0,
+            event.metaKey ? 1 : 0);
+        });
         if (!button) return;
         event.preventDefault();
         answer(Number(button.dataset.answer));

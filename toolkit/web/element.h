@@ -20,8 +20,10 @@ public:
     static Element *find(int id);
 
     // The page's events for the element, as dispatch() hands them on.
-    virtual void focused(bool byPress) { (void)byPress; }
+    virtual void focused() {}
     virtual void blurred() {}
+    // The main mouse button went down on the element, and up again (wherever).
+    virtual void pressed() {}
     virtual void released() {}
     virtual void clicked() {}
 

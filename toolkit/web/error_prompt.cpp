@@ -1,15 +1,15 @@
 #include "toolkit/error_prompt.h"
 
 #include "core/platform/platform.h"
+#include "toolkit/access_key.h"
 #include "toolkit/host.h"
-#include "toolkit/modal_scope.h"
-#include "toolkit/path_in_box.h"
-#include "toolkit/prompt_place.h"
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/prompt_pipeline.h"
 #include "toolkit/tscreen.h"
 #include "toolkit/web/dom.h"
 #include "toolkit/web/reading.h"
 #include "toolkit/web/tform.h"
+
+#include <emscripten.h>
 
 #include <optional>
 #include <string>
@@ -42,76 +42,84 @@ struct WebModalWindows {
     static void focus(Window window) { rose_dom_focus(window); }
 };
 
-// The viewport is the page's only screen.
-std::vector<ScreenRect> screenAreas() {
-    int width = 0;
-    int height = 0;
-    rose_dom_viewport(&width, &height);
-    return {{0, 0, width, height}};
-}
+// The page's prompt: the page measures and draws it.
+class WebPromptSurface final : public PromptSurface {
+public:
+    // The viewport is the page's only screen.
+    std::vector<ScreenRect> screenAreas() const override {
+        int width = 0;
+        int height = 0;
+        rose_dom_viewport(&width, &height);
+        return {{0, 0, width, height}};
+    }
 
-std::optional<ScreenRect> ownerRect() {
-    TForm *main = formHost() ? dynamic_cast<TForm *>(formHost()->mainForm()) : nullptr;
-    TForm *owner = promptOwner(TScreen::instance().activeForm(), main);
-    if (!owner || !owner->shown())
-        return std::nullopt;
-    ScreenRect rect;
-    rose_dom_rect(owner->id(), &rect.left, &rect.top, &rect.width, &rect.height);
-    return rect;
-}
+    std::optional<ScreenRect> ownerRect() const override {
+        TForm *main = formHost() ? dynamic_cast<TForm *>(formHost()->mainForm()) : nullptr;
+        TForm *owner = promptOwner(TScreen::instance().activeForm(), main);
+        if (!owner || !owner->shown())
+            return std::nullopt;
+        ScreenRect rect;
+        rose_dom_rect(owner->id(), &rect.left, &rect.top, &rect.width, &rect.height);
+        return rect;
+    }
 
-int promptTextWidth(std::string_view text) {
-    return rose_dom_prompt_text_width(std::string(text).c_str());
-}
+    PromptChrome prepare(const PromptLook &look) override {
+        cancelAnswer_ = int(look.cancelAnswer);
+        rose_dom_prompt_prepare(look.title.c_str(),
+                                controlReading(look.direction, ControlKind::Dialog).mirrored ? 1
+                                                                                             : 0);
+        for (const std::string &caption : look.buttons) {
+            const AccessCaption parts = accessCaption(caption);
+            rose_dom_prompt_button(parts.before.c_str(), parts.key.c_str(), parts.after.c_str());
+        }
+        // The paragraph's direction is the dialog's: no marks are needed.
+        PromptChrome chrome;
+        rose_dom_prompt_chrome(&chrome.width, &chrome.height, &chrome.lineHeight);
+        return chrome;
+    }
 
-// Shows the prepared prompt with `text` where the placing rule puts it, and
-// waits for the answer: the index of the button.
-int showPrompt(const std::string &text, const std::vector<ScreenRect> &areas,
-               std::optional<ScreenRect> owner, int cancelButton) {
-    int width = 0;
-    int height = 0;
-    rose_dom_prompt_set_text(text.c_str(), &width, &height);
-    const ScreenPoint corner = placePrompt(areas, owner, width, height);
-    rose_dom_prompt_show(corner.x, corner.y, 0);
-    return rose_dom_prompt_wait(cancelButton);
-}
+    int textWidth(std::string_view line) override {
+        return rose_dom_prompt_text_width(std::string(line).c_str());
+    }
+
+    std::size_t show(const std::string &text, int, const PromptPlacer &place) override {
+        int width = 0;
+        int height = 0;
+        rose_dom_prompt_set_text(text.c_str(), &width, &height);
+        const ScreenPoint corner = place(width, height);
+        rose_dom_prompt_show(corner.x, corner.y, 0);
+        return std::size_t(rose_dom_prompt_wait(cancelAnswer_));
+    }
+
+private:
+    int cancelAnswer_ = 0;
+};
 
 } // namespace
 
 PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
                          const std::string &title) {
-    const ModalScope modal{WebModalWindows{}};
-    const ControlReading reading = web::applicationReading(ControlKind::Dialog);
-    const std::string buttons =
-        std::string(kPromptOkCaption) + "\n" + std::string(kPromptCancelCaption);
-    rose_dom_prompt_prepare(title.c_str(), buttons.c_str(), reading.mirrored ? 1 : 0);
-    int chromeWidth = 0;
-    int chromeHeight = 0;
-    int lineHeight = 0;
-    rose_dom_prompt_chrome(&chromeWidth, &chromeHeight, &lineHeight);
-    const std::vector<ScreenRect> areas = screenAreas();
-    const std::optional<ScreenRect> owner = ownerRect();
-    const ScreenRect area = promptScreen(areas, owner);
-    const PromptRoom room = promptRoom(area.width, area.height, chromeWidth, chromeHeight,
-                                       lineHeight, kPromptDesignDpi);
-    // The paragraph's direction is the dialog's: no marks are needed.
-    const std::string text =
-        shapePrompt(message, rest, promptTextWidth, room,
-                    reading.rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight,
-                    LineMarks::None);
-    constexpr int kCancel = 1;
-    return showPrompt(text, areas, owner, kCancel) == 0 ? PromptAnswer::OK : PromptAnswer::Cancel;
+    WebPromptSurface surface;
+    const TextDirection direction = web::applicationReading(ControlKind::Dialog).rightToLeft
+                                        ? TextDirection::RightToLeft
+                                        : TextDirection::LeftToRight;
+    return showErrorPrompt(WebModalWindows{}, surface, message, rest, title, direction);
 }
 
 void errorBox(const std::string &lead, const std::string &path) {
-    const ModalScope modal{WebModalWindows{}};
-    rose_dom_prompt_prepare(std::string(kPromptUntitled).c_str(), "OK", 0);
-    const std::vector<ScreenRect> areas = screenAreas();
-    const int width = pathBoxTextWidth(areas.front().width);
-    const std::string text =
-        fitPathInBox(lead, path, platform::folderSeparators(),
-                     [&](std::string_view line) { return promptTextWidth(line) <= width; });
-    showPrompt(text, areas, ownerRect(), 0);
+    WebPromptSurface surface;
+    showErrorBox(WebModalWindows{}, surface, lead, path, platform::folderSeparators());
 }
 
 } // namespace rose
+
+// Whether the key the user typed (a character's code point, or 0 for a key
+// that types none) answers the prompt's button whose access key is `key`,
+// asked by the page for each key pressed while the prompt is open.
+extern "C" EMSCRIPTEN_KEEPALIVE int rose_web_answers_access_key(int key, int typed, int control,
+                                                                int alt, int system) {
+    return rose::answersAccessKey(char32_t(key), char32_t(typed), control != 0, alt != 0,
+                                  system != 0)
+               ? 1
+               : 0;
+}

@@ -19,7 +19,7 @@ enum class ElementKind { Form, Label, Edit, Button, Image };
 
 // What the page queues for the program. None is never queued, so a record
 // left at zero is refused.
-enum class EventKind { None, Key, Click, Focus, Release, Blur };
+enum class EventKind { None, Key, Click, Focus, Press, Release, Blur };
 
 // The places of an event's fields in its record (rose_dom_next_event); the
 // fields an event's kind does not use are 0.
@@ -32,8 +32,7 @@ enum class EventField {
     Alt,
     Release,
     Repeat,
-    ByPress, // a Focus given by a mouse press
-    Count,   // how many fields a record has
+    Count, // how many fields a record has
 };
 inline constexpr int kEventFields = static_cast<int>(EventField::Count);
 
@@ -102,9 +101,9 @@ template <> struct Protocol<ElementKind> {
 template <> struct Protocol<EventKind> {
     static constexpr std::string_view group = "EventKind";
     static constexpr std::array names{
-        ROSE_PROTOCOL_NAME(EventKind, Key),   ROSE_PROTOCOL_NAME(EventKind, Click),
-        ROSE_PROTOCOL_NAME(EventKind, Focus), ROSE_PROTOCOL_NAME(EventKind, Release),
-        ROSE_PROTOCOL_NAME(EventKind, Blur),
+        ROSE_PROTOCOL_NAME(EventKind, Key),     ROSE_PROTOCOL_NAME(EventKind, Click),
+        ROSE_PROTOCOL_NAME(EventKind, Focus),   ROSE_PROTOCOL_NAME(EventKind, Press),
+        ROSE_PROTOCOL_NAME(EventKind, Release), ROSE_PROTOCOL_NAME(EventKind, Blur),
     };
 };
 
@@ -115,7 +114,7 @@ template <> struct Protocol<EventField> {
         ROSE_PROTOCOL_NAME(EventField, Key),     ROSE_PROTOCOL_NAME(EventField, Shift),
         ROSE_PROTOCOL_NAME(EventField, Control), ROSE_PROTOCOL_NAME(EventField, Alt),
         ROSE_PROTOCOL_NAME(EventField, Release), ROSE_PROTOCOL_NAME(EventField, Repeat),
-        ROSE_PROTOCOL_NAME(EventField, ByPress), ROSE_PROTOCOL_NAME(EventField, Count),
+        ROSE_PROTOCOL_NAME(EventField, Count),
     };
 };
 

@@ -29,7 +29,7 @@ void TButton::Click() {
         guarded([&] { onClick_(this); });
 }
 
-void TButton::focused(bool) {
+void TButton::focused() {
     rose_dom_set_default(id(), showsDefaultEmphasis(FocusedKind::Button) ? 1 : 0);
 }
 

@@ -18,7 +18,7 @@ public:
     void SetOnClick(TNotifyEvent handler) override { onClick_ = std::move(handler); }
     void Click() override;
 
-    void focused(bool byPress) override;
+    void focused() override;
     void blurred() override;
     void clicked() override { Click(); }
 

@@ -1,5 +1,6 @@
 #include "toolkit/web/tedit.h"
 
+#include "toolkit/field_caret.h"
 #include "toolkit/field_policy.h"
 #include "toolkit/form_rules.h"
 #include "toolkit/web/dom.h"
@@ -51,32 +52,49 @@ void TEdit::SetAccessibleName(const std::string &name) {
 }
 
 void TEdit::takeFocus(FocusCause cause) {
-    switch (entrySelection(cause)) {
-    case EntrySelection::AllOnRelease:
-        selectOnRelease_ = true;
-        break;
-    case EntrySelection::All:
+    if (entry_.focusIn(cause))
         rose_dom_select_all(id());
-        break;
-    case EntrySelection::Keep:
-        break;
-    }
 }
 
-void TEdit::focused(bool byPress) {
-    takeFocus(byPress ? FocusCause::Click : FocusCause::Return);
+void TEdit::focused() {
+    // A focus the page hands over is the user's: a click's, which the
+    // tracker knows by the press before it, or a return to the page.
+    takeFocus(FocusCause::Return);
 }
 
 void TEdit::released() {
-    if (std::exchange(selectOnRelease_, false))
+    if (entry_.released())
         rose_dom_select_all(id());
+}
+
+std::u16string TEdit::units() const {
+    const int length = rose_dom_get_text16(id(), nullptr, 0);
+    std::u16string text(std::size_t(length) + 1, u'\0');
+    rose_dom_get_text16(id(), text.data(), int(text.size()));
+    text.resize(std::size_t(length));
+    return text;
+}
+
+void TEdit::stepCaret(bool forward, bool extend) {
+    int anchor = 0;
+    int caret = 0;
+    rose_dom_get_selection(id(), &anchor, &caret);
+    const FieldSelection after =
+        caretStep(units(), {std::size_t(anchor), std::size_t(caret)}, forward, extend);
+    rose_dom_set_selection(id(), int(after.anchor), int(after.caret));
+}
+
+std::size_t TEdit::dropPosition(int x) const {
+    return rose::dropPosition(units(), x, [this](std::u16string_view text) {
+        return rose_dom_field_width(id(), text.data(), int(text.size()));
+    });
 }
 
 void TEdit::performKey(KeyAction action, bool shift) {
     switch (action) {
     case KeyAction::CaretBackward:
     case KeyAction::CaretForward:
-        rose_dom_move_caret(id(), action == KeyAction::CaretForward, shift);
+        stepCaret(action == KeyAction::CaretForward, shift);
         break;
     case KeyAction::SelectAll:
         rose_dom_select_all(id());
@@ -100,4 +118,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char16_t *rose_web_paste(const char16_t *t
         return nullptr;
     accepted = *taken;
     return accepted.c_str();
+}
+
+// Where a drop `x` pixels from the start of the field `element`'s text goes
+// in, asked by the page for a drop that the paste rule changed (and that the
+// page therefore inserts itself).
+extern "C" EMSCRIPTEN_KEEPALIVE int rose_web_drop_position(int element, int x) {
+    const auto *edit = dynamic_cast<const rose::TEdit *>(rose::web::Element::find(element));
+    return edit ? int(edit->dropPosition(x)) : 0;
 }

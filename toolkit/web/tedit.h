@@ -1,11 +1,16 @@
 // One-line text field: an <input>. Its text is selected on entry by the
-// selection rule (toolkit/key_rule.h); every paste and drop goes through the
-// field's paste rule (dom.js asks rose_web_paste).
+// entry tracker (toolkit/entry_selector.h); the caret keys' steps and a
+// drop's place are the field rules' (toolkit/field_caret.h); every paste and
+// drop goes through the field's paste rule (dom.js asks rose_web_paste).
 #pragma once
 
 #include "toolkit/component_interfaces.h"
+#include "toolkit/entry_selector.h"
 #include "toolkit/key_rule.h"
 #include "toolkit/web/element.h"
+
+#include <cstddef>
+#include <string>
 
 namespace rose {
 
@@ -24,12 +29,20 @@ public:
     // Carries out what the form left to the field of a key.
     void performKey(KeyAction action, bool shift);
 
-    void focused(bool byPress) override;
-    void blurred() override { selectOnRelease_ = false; }
+    void focused() override;
+    void blurred() override { entry_.focusOut(); }
+    void pressed() override { entry_.pressed(); }
     void released() override;
 
+    // Where a drop `x` pixels from the start of the text goes in.
+    std::size_t dropPosition(int x) const;
+
 private:
-    bool selectOnRelease_ = false;
+    // The field's text as the page holds it, in UTF-16 units.
+    std::u16string units() const;
+    void stepCaret(bool forward, bool extend);
+
+    EntrySelector entry_;
 };
 
 } // namespace rose

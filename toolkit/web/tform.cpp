@@ -108,7 +108,7 @@ void TForm::GiveFocus(IControl *control, FocusCause cause) {
     if (auto *edit = dynamic_cast<TEdit *>(control))
         edit->takeFocus(cause);
     else
-        element->focused(cause == FocusCause::Click);
+        element->focused();
 }
 
 void TForm::keyFromPage(web::Element *control, KeyStroke stroke) {

@@ -1,6 +1,6 @@
 #include "toolkit/web/timage.h"
 
-#include "core/exceptions.h"
+#include "toolkit/bad_picture.h"
 #include "toolkit/web/dom.h"
 
 namespace rose {
@@ -13,7 +13,7 @@ void TImage::SetPicture(const std::string &jpeg) {
     const bool whole = jpeg.size() >= 4 && jpeg.compare(0, 3, "\xFF\xD8\xFF") == 0 &&
                        jpeg.compare(jpeg.size() - 2, 2, "\xFF\xD9") == 0;
     if (!whole)
-        throw EInvalidGraphic("JPEG error: not a whole JPEG file");
+        throw badPicture();
     rose_dom_set_picture(id(), jpeg.data(), int(jpeg.size()));
 }
 

@@ -3,10 +3,7 @@
 #include "core/platform/platform.h"
 #include "core/platform/utf16.h"
 #include "toolkit/host.h"
-#include "toolkit/modal_scope.h"
-#include "toolkit/path_in_box.h"
-#include "toolkit/prompt_place.h"
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/prompt_pipeline.h"
 #include "toolkit/reading_rule.h"
 #include "toolkit/tscreen.h"
 #include "toolkit/win32/application_window.h"
@@ -64,31 +61,20 @@ std::optional<ScreenRect> shownRect(HWND window) {
     return screenRect(rect);
 }
 
-// Puts `dialog` where every backend puts the prompt, by its final outer size.
-void placeDialog(HWND dialog, HWND owner) {
+// Puts `dialog` where `place` says, by its final outer size.
+void placeDialog(HWND dialog, const PromptPlacer &place) {
     RECT box{};
     GetWindowRect(dialog, &box);
-    const ScreenPoint corner =
-        placePrompt(screenAreas(), shownRect(owner), box.right - box.left, box.bottom - box.top);
+    const ScreenPoint corner = place(box.right - box.left, box.bottom - box.top);
     SetWindowPos(dialog, nullptr, corner.x, corner.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-const std::wstring &okCaption() {
-    static const std::wstring caption = platform::utf8ToUtf16(kPromptOkCaption);
-    return caption;
-}
-
-const std::wstring &cancelCaption() {
-    static const std::wstring caption = platform::utf8ToUtf16(kPromptCancelCaption);
-    return caption;
-}
-
 // The task dialog places itself at its owner: it goes to its place once it
-// has its final size (the owner comes as the callback's data).
-HRESULT CALLBACK taskDialogEvent(HWND dialog, UINT notification, WPARAM, LPARAM, LONG_PTR owner) {
+// has its final size (the placer comes as the callback's data).
+HRESULT CALLBACK taskDialogEvent(HWND dialog, UINT notification, WPARAM, LPARAM, LONG_PTR place) {
     if (notification == TDN_CREATED)
-        placeDialog(dialog, reinterpret_cast<HWND>(owner));
+        placeDialog(dialog, *reinterpret_cast<const PromptPlacer *>(place));
     return S_OK;
 }
 
@@ -158,21 +144,26 @@ private:
     int frameWidth_ = 0;
 };
 
-// The message box, where the task dialog is missing, with the captions of
-// the prompt rather than the system language's: set as it is activated. It
-// goes to its place as it is first activated, with its final size (the
-// owner is kept until then).
+// The message box, where the task dialog is missing (and for the plain
+// box), with the look's captions rather than the system language's: set as
+// it is activated. It goes to its place as it is first activated, with its
+// final size (the placer is kept until then).
 HHOOK gCaptionHook = nullptr;
-std::optional<HWND> gUnplacedOwner;
+const std::vector<std::wstring> *gCaptions = nullptr;
+const PromptPlacer *gUnplaced = nullptr;
 
 LRESULT CALLBACK captionHook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE) {
         const auto box = reinterpret_cast<HWND>(wParam);
-        SetDlgItemTextW(box, IDOK, okCaption().c_str());
-        SetDlgItemTextW(box, IDCANCEL, cancelCaption().c_str());
-        if (gUnplacedOwner)
-            placeDialog(box, *gUnplacedOwner);
-        gUnplacedOwner.reset();
+        if (gCaptions) {
+            SetDlgItemTextW(box, IDOK, gCaptions->front().c_str());
+            if (gCaptions->size() > 1)
+                SetDlgItemTextW(box, IDCANCEL, gCaptions->back().c_str());
+        }
+        gCaptions = nullptr;
+        if (gUnplaced)
+            placeDialog(box, *gUnplaced);
+        gUnplaced = nullptr;
     }
     return CallNextHookEx(gCaptionHook, code, wParam, lParam);
 }
@@ -189,109 +180,118 @@ TaskDialogIndirectFunction taskDialogIndirect() {
         reinterpret_cast<void (*)()>(GetProcAddress(controls, "TaskDialogIndirect")));
 }
 
-// The dialog's content and width: the text broken and shortened for the
-// column the dialog gives it on the screen it goes to, so that it wraps
-// nothing again and stays on the screen whole.
-struct ShapedPrompt {
-    std::wstring text;
-    UINT width = 0; // in dialog units
+// The system's task dialog, or the message box where the common controls
+// in use lack it (and for the plain box): the system draws it, measured here
+// in the system's message font.
+class Win32PromptSurface final : public PromptSurface {
+public:
+    // `owner`: the window it belongs to, where that still exists.
+    Win32PromptSurface(bool taskDialog, HWND owner)
+        : taskDialog_(taskDialog), owner_(owner && IsWindow(owner) ? owner : nullptr) {}
+
+    std::vector<ScreenRect> screenAreas() const override { return rose::screenAreas(); }
+    std::optional<ScreenRect> ownerRect() const override { return shownRect(owner_); }
+
+    PromptChrome prepare(const PromptLook &look) override {
+        title_ = platform::utf8ToUtf16(look.title);
+        captions_.clear();
+        for (const std::string &caption : look.buttons)
+            captions_.push_back(platform::utf8ToUtf16(caption));
+        direction_ = look.direction;
+        cancelAnswer_ = look.cancelAnswer;
+        layout_.emplace();
+        // DrawText takes each line's direction from the control
+        // (DT_RTLREADING), where a mark could only show as a missing glyph.
+        return {layout_->chromeWidth(), layout_->chromeHeight(), layout_->lineHeight(),
+                layout_->dpi(), LineMarks::None};
+    }
+
+    int textWidth(std::string_view line) override { return layout_->measure(line); }
+
+    std::size_t show(const std::string &text, int columnWidth, const PromptPlacer &place) override {
+        const std::wstring content = platform::utf8ToUtf16(text);
+        std::optional<int> button;
+        if (taskDialog_)
+            button = showTaskDialog(content, columnWidth, place);
+        if (!button)
+            button = showMessageBox(content, place);
+        return *button == IDOK ? 0 : cancelAnswer_;
+    }
+
+private:
+    // The system's task dialog; nothing where the common controls in use lack it.
+    std::optional<int> showTaskDialog(const std::wstring &content, int columnWidth,
+                                      const PromptPlacer &place) {
+        const TaskDialogIndirectFunction taskDialog = taskDialogIndirect();
+        if (!taskDialog)
+            return std::nullopt;
+        std::vector<TASKDIALOG_BUTTON> buttons;
+        for (std::size_t i = 0; i < captions_.size(); ++i)
+            buttons.push_back(
+                {i == cancelAnswer_ && i > 0 ? IDCANCEL : IDOK, captions_[i].c_str()});
+        TASKDIALOGCONFIG config{};
+        config.cbSize = sizeof config;
+        config.hwndParent = owner_;
+        config.dwFlags =
+            TDF_ALLOW_DIALOG_CANCELLATION |
+            (controlReading(direction_, ControlKind::Dialog).mirrored ? TDF_RTL_LAYOUT : 0);
+        config.pButtons = buttons.data();
+        config.cButtons = static_cast<UINT>(buttons.size());
+        config.pszWindowTitle = title_.c_str();
+        config.pszMainIcon = TD_ERROR_ICON;
+        config.pszContent = content.c_str();
+        config.nDefaultButton = IDOK;
+        config.cxWidth = layout_->units(columnWidth + layout_->chromeWidth());
+        config.pfCallback = taskDialogEvent;
+        config.lpCallbackData = reinterpret_cast<LONG_PTR>(&place);
+        int button = 0;
+        if (FAILED(taskDialog(&config, &button, nullptr, nullptr)))
+            return std::nullopt;
+        return button;
+    }
+
+    int showMessageBox(const std::wstring &content, const PromptPlacer &place) {
+        gCaptions = &captions_;
+        gUnplaced = &place;
+        gCaptionHook = SetWindowsHookExW(WH_CBT, captionHook, nullptr, GetCurrentThreadId());
+        const int button = MessageBoxW(
+            owner_, content.c_str(), title_.c_str(),
+            static_cast<UINT>(
+                (captions_.size() > 1 ? MB_OKCANCEL : MB_OK) | MB_ICONERROR | MB_DEFBUTTON1 |
+                (direction_ == TextDirection::RightToLeft ? MB_RTLREADING | MB_RIGHT : 0)));
+        if (gCaptionHook)
+            UnhookWindowsHookEx(gCaptionHook);
+        gCaptionHook = nullptr;
+        gCaptions = nullptr;
+        gUnplaced = nullptr;
+        return button;
+    }
+
+    bool taskDialog_;
+    HWND owner_ = nullptr;
+    std::wstring title_;
+    std::vector<std::wstring> captions_;
+    TextDirection direction_ = TextDirection::LeftToRight;
+    std::size_t cancelAnswer_ = 0;
+    std::optional<PromptLayout> layout_;
 };
-
-ShapedPrompt shapeForDialog(const std::string &message, const std::string &rest, HWND owner,
-                            TextDirection direction) {
-    const PromptLayout layout;
-    const std::vector<ScreenRect> areas = screenAreas();
-    const ScreenRect area = promptScreen(areas, shownRect(owner));
-    const PromptRoom room = promptRoom(area.width, area.height, layout.chromeWidth(),
-                                       layout.chromeHeight(), layout.lineHeight(), layout.dpi());
-    const std::string shaped = shapePrompt(
-        message, rest, [&layout](std::string_view line) { return layout.measure(line); }, room,
-        direction, LineMarks::None);
-    return {platform::utf8ToUtf16(shaped), layout.units(room.width + layout.chromeWidth())};
-}
-
-// The system's task dialog; nothing where the common controls in use lack it.
-std::optional<int> showTaskDialog(const ShapedPrompt &shaped, const std::wstring &title, HWND owner,
-                                  TextDirection direction) {
-    const TaskDialogIndirectFunction show = taskDialogIndirect();
-    if (!show)
-        return std::nullopt;
-    const TASKDIALOG_BUTTON buttons[] = {{IDOK, okCaption().c_str()},
-                                         {IDCANCEL, cancelCaption().c_str()}};
-    TASKDIALOGCONFIG config{};
-    config.cbSize = sizeof config;
-    config.hwndParent = owner;
-    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION |
-                     (controlReading(direction, ControlKind::Dialog).mirrored ? TDF_RTL_LAYOUT : 0);
-    config.pButtons = buttons;
-    config.cButtons = 2;
-    config.pszWindowTitle = title.c_str();
-    config.pszMainIcon = TD_ERROR_ICON;
-    config.pszContent = shaped.text.c_str();
-    config.nDefaultButton = IDOK;
-    config.cxWidth = shaped.width;
-    config.pfCallback = taskDialogEvent;
-    config.lpCallbackData = reinterpret_cast<LONG_PTR>(owner);
-    int button = 0;
-    if (FAILED(show(&config, &button, nullptr, nullptr)))
-        return std::nullopt;
-    return button;
-}
-
-// The message box, where the task dialog is missing.
-int showMessageBox(const ShapedPrompt &shaped, const std::wstring &title, HWND owner,
-                   TextDirection direction) {
-    gUnplacedOwner = owner;
-    gCaptionHook = SetWindowsHookExW(WH_CBT, captionHook, nullptr, GetCurrentThreadId());
-    const int button =
-        MessageBoxW(owner, shaped.text.c_str(), title.c_str(),
-                    MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1 |
-                        (direction == TextDirection::RightToLeft ? MB_RTLREADING | MB_RIGHT : 0));
-    if (gCaptionHook)
-        UnhookWindowsHookEx(gCaptionHook);
-    gCaptionHook = nullptr;
-    return button;
-}
 
 } // namespace
 
 PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
                          const std::string &title) {
+    Win32PromptSurface surface(true, ownerWindow());
     const TextDirection direction =
         isRightToLeft() ? TextDirection::RightToLeft : TextDirection::LeftToRight;
-    const HWND owner = ownerWindow();
-    const ShapedPrompt shaped = shapeForDialog(message, rest, owner, direction);
-    const std::wstring caption = platform::utf8ToUtf16(title);
-    const ModalScope modal{Win32ModalWindows{}};
-    std::optional<int> button = showTaskDialog(shaped, caption, owner, direction);
-    if (!button)
-        button = showMessageBox(shaped, caption, owner, direction);
-    return *button == IDOK ? PromptAnswer::OK : PromptAnswer::Cancel;
+    return showErrorPrompt(Win32ModalWindows{}, surface, message, rest, title, direction);
 }
 
 void errorBox(const std::string &lead, const std::string &path) {
-    // Measured in the font the box writes its text in.
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
-    const HDC dc = GetDC(nullptr);
-    const HGDIOBJ previous = SelectObject(dc, font);
-    RECT work{0, 0, kPromptFallbackScreenWidth, kPromptFallbackScreenHeight};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = pathBoxTextWidth(work.right - work.left);
-    const std::string text =
-        fitPathInBox(lead, path, platform::folderSeparators(), [&](std::string_view part) {
-            const std::wstring wide = platform::utf8ToUtf16(std::string(part));
-            SIZE size{};
-            GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-            return size.cx <= width;
-        });
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
-    DeleteObject(font);
-    MessageBoxW(nullptr, platform::utf8ToUtf16(text).c_str(),
-                platform::utf8ToUtf16(kPromptUntitled).c_str(), MB_OK | MB_ICONERROR);
+    // The plain box stays the system's message box; shown while no window
+    // of the program is (as the program ends), it stands alone.
+    const HWND owner = ownerWindow();
+    Win32PromptSurface surface(false, IsWindowVisible(owner) ? owner : nullptr);
+    showErrorBox(Win32ModalWindows{}, surface, lead, path, platform::folderSeparators());
 }
 
 } // namespace rose

@@ -7,7 +7,6 @@
 #include "toolkit/win32/named_accessible.h"
 #include "toolkit/win32/tform.h"
 
-#include <utility>
 #include <vector>
 
 namespace rose {
@@ -123,25 +122,16 @@ LRESULT TEdit::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TEdit::enteringMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_LBUTTONDOWN && GetFocus() != Handle()) {
-        // The press gives the focus and places the caret.
-        enteringByClick_ = true;
-        const LRESULT result = native(message, wParam, lParam);
-        enteringByClick_ = false;
-        selectOnRelease_ = GetFocus() == Handle() &&
-                           entrySelection(FocusCause::Click) == EntrySelection::AllOnRelease;
-        return result;
-    }
+    // A press that gives the focus gives it inside the native handling.
+    if (message == WM_LBUTTONDOWN)
+        entry_.pressed();
     const LRESULT result = native(message, wParam, lParam);
     if (message == WM_SETFOCUS) {
-        const FocusCause cause = enteringByClick_
-                                     ? FocusCause::Click
-                                     : form_.takeFocusCause(reinterpret_cast<HWND>(wParam));
-        if (entrySelection(cause) == EntrySelection::All)
+        if (entry_.focusIn(form_.takeFocusCause(reinterpret_cast<HWND>(wParam))))
             SelectAll();
     } else if (message == WM_KILLFOCUS) {
-        selectOnRelease_ = false;
-    } else if (message == WM_LBUTTONUP && std::exchange(selectOnRelease_, false)) {
+        entry_.focusOut();
+    } else if (message == WM_LBUTTONUP && entry_.released()) {
         SelectAll();
     }
     return result;

@@ -1,11 +1,9 @@
 #include "toolkit/win32/wic_decoder.h"
 
-#include "core/exceptions.h"
+#include "toolkit/bad_picture.h"
 
 #include <wincodec.h>
 #include <windows.h>
-
-#include <cstdio>
 
 namespace rose {
 namespace {
@@ -28,13 +26,10 @@ private:
     T *p_ = nullptr;
 };
 
-void check(HRESULT result, const char *step) {
-    if (FAILED(result)) {
-        char code[16];
-        std::snprintf(code, sizeof code, "%08lX", static_cast<unsigned long>(result));
-        throw EInvalidGraphic(std::string("JPEG image could not be decoded (") + step + ", 0x" +
-                              code + ")");
-    }
+// Whichever step failed, the picture cannot be shown: one error for all.
+void check(HRESULT result) {
+    if (FAILED(result))
+        throw badPicture();
 }
 
 } // namespace
@@ -42,31 +37,27 @@ void check(HRESULT result, const char *step) {
 DecodedImage decodeJpeg(std::string_view file) {
     ComPtr<IWICImagingFactory> factory;
     check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                           IID_IWICImagingFactory, reinterpret_cast<void **>(factory.out())),
-          "factory");
+                           IID_IWICImagingFactory, reinterpret_cast<void **>(factory.out())));
     ComPtr<IWICStream> stream;
-    check(factory->CreateStream(stream.out()), "stream");
+    check(factory->CreateStream(stream.out()));
     check(stream->InitializeFromMemory(reinterpret_cast<BYTE *>(const_cast<char *>(file.data())),
-                                       static_cast<DWORD>(file.size())),
-          "stream");
+                                       static_cast<DWORD>(file.size())));
     ComPtr<IWICBitmapDecoder> decoder;
-    check(factory->CreateDecoder(GUID_ContainerFormatJpeg, nullptr, decoder.out()), "decoder");
-    check(decoder->Initialize(stream.get(), WICDecodeMetadataCacheOnDemand), "header");
+    check(factory->CreateDecoder(GUID_ContainerFormatJpeg, nullptr, decoder.out()));
+    check(decoder->Initialize(stream.get(), WICDecodeMetadataCacheOnDemand));
     ComPtr<IWICBitmapFrameDecode> frame;
-    check(decoder->GetFrame(0, frame.out()), "frame");
+    check(decoder->GetFrame(0, frame.out()));
     ComPtr<IWICBitmapSource> converted;
-    check(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.get(), converted.out()),
-          "conversion");
+    check(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.get(), converted.out()));
     UINT width = 0;
     UINT height = 0;
-    check(converted->GetSize(&width, &height), "size");
+    check(converted->GetSize(&width, &height));
     DecodedImage image;
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
     image.pixels.resize(static_cast<std::size_t>(width) * height);
     check(converted->CopyPixels(nullptr, width * 4, static_cast<UINT>(image.pixels.size() * 4),
-                                reinterpret_cast<BYTE *>(image.pixels.data())),
-          "pixels");
+                                reinterpret_cast<BYTE *>(image.pixels.data())));
     return image;
 }
 
