@@ -75,20 +75,16 @@ async function fileFor(root, pathname) {
     } catch {
         return null;
     }
-    if (path.includes("\0") || path.includes("\\"))
-        return null;
+    if (path.includes("\0") || path.includes("\\")) return null;
     // A folder's address is its page, as any static host has it.
-    if (path.endsWith("/"))
-        path += "index.html";
+    if (path.endsWith("/")) path += "index.html";
     const wanted = resolve(root, `.${path}`);
-    if (wanted !== root && !wanted.startsWith(root + sep))
-        return null;
+    if (wanted !== root && !wanted.startsWith(root + sep)) return null;
     try {
         // The real path settles symbolic links: one that leads out of the
         // folder is refused like "..".
         const real = await realpath(wanted);
-        if (!real.startsWith(root + sep))
-            return null;
+        if (!real.startsWith(root + sep)) return null;
         const info = await stat(real);
         return info.isFile() ? { path: real, size: info.size } : null;
     } catch {
@@ -103,7 +99,10 @@ async function answer(root, request, response) {
     // own cache asks each time, so a rebuilt site shows at the next load.
     response.setHeader("Cache-Control", "no-cache");
     if (request.method !== "GET" && request.method !== "HEAD") {
-        response.writeHead(405, { Allow: "GET, HEAD", "Content-Type": "text/plain; charset=utf-8" });
+        response.writeHead(405, {
+            Allow: "GET, HEAD",
+            "Content-Type": "text/plain; charset=utf-8",
+        });
         response.end("method not allowed\n");
         return;
     }
@@ -131,8 +130,7 @@ const { dir, port } = parseArguments(process.argv.slice(2));
 let root;
 try {
     root = await realpath(dir);
-    if (!(await stat(root)).isDirectory())
-        throw new Error("not a folder");
+    if (!(await stat(root)).isDirectory()) throw new Error("not a folder");
 } catch (error) {
     usage(`cannot serve ${dir}: ${error.message}`);
 }
@@ -140,8 +138,7 @@ try {
 const server = createServer((request, response) => {
     answer(root, request, response).catch((error) => {
         process.stderr.write(`serve-web: ${request.url}: ${error.message}\n`);
-        if (!response.headersSent)
-            response.writeHead(500);
+        if (!response.headersSent) response.writeHead(500);
         response.end();
     });
 });

@@ -15,29 +15,37 @@ const prefix = `rose-bed ${self.registration.scope} `;
 const current = prefix + version;
 
 self.addEventListener("install", (event) => {
-    event.waitUntil((async () => {
-        const cache = await caches.open(current);
-        // Past the browser's HTTP cache, so that the copies are this version's.
-        await cache.addAll(files.map((file) => new Request(file, { cache: "reload" })));
-        await self.skipWaiting();
-    })());
+    event.waitUntil(
+        (async () => {
+            const cache = await caches.open(current);
+            // Past the browser's HTTP cache, so that the copies are this version's.
+            await cache.addAll(files.map((file) => new Request(file, { cache: "reload" })));
+            await self.skipWaiting();
+        })(),
+    );
 });
 
 self.addEventListener("activate", (event) => {
-    event.waitUntil((async () => {
-        const names = await caches.keys();
-        await Promise.all(names.filter((name) => name.startsWith(prefix) && name !== current)
-            .map((name) => caches.delete(name)));
-        await self.clients.claim();
-    })());
+    event.waitUntil(
+        (async () => {
+            const names = await caches.keys();
+            await Promise.all(
+                names
+                    .filter((name) => name.startsWith(prefix) && name !== current)
+                    .map((name) => caches.delete(name)),
+            );
+            await self.clients.claim();
+        })(),
+    );
 });
 
 self.addEventListener("fetch", (event) => {
     const request = event.request;
-    if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin)
-        return;
-    event.respondWith((async () => {
-        const cache = await caches.open(current);
-        return (await cache.match(request, { ignoreSearch: true })) ?? fetch(request);
-    })());
+    if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+    event.respondWith(
+        (async () => {
+            const cache = await caches.open(current);
+            return (await cache.match(request, { ignoreSearch: true })) ?? fetch(request);
+        })(),
+    );
 });

@@ -19,8 +19,17 @@
 // rounds the field is set back by script, untimed.
 import { cp, mkdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
-import { freshPage, median, printTable, programRunning, quantile, runBenchmark, siteDir,
-    withChromium, withSiteCopy } from "./lib.mjs";
+import {
+    freshPage,
+    median,
+    printTable,
+    programRunning,
+    quantile,
+    runBenchmark,
+    siteDir,
+    withChromium,
+    withSiteCopy,
+} from "./lib.mjs";
 
 // The field's paste limit (toolkit/field_policy.h).
 const limit = 32767;
@@ -42,21 +51,21 @@ function setField(text, caret) {
 // The next keydown starts the clock with its time stamp.
 function arm(effect) {
     const field = document.querySelector(".rose-edit");
-    const done = () => (effect.length !== undefined ? field.value.length === effect.length
-        : field.selectionStart === effect.caret && field.selectionEnd === effect.caret);
+    const done = () =>
+        effect.length !== undefined
+            ? field.value.length === effect.length
+            : field.selectionStart === effect.caret && field.selectionEnd === effect.caret;
     window.roseTiming = new Promise((resolve, reject) => {
         let started = false;
         const start = (time) => {
-            if (started)
-                return;
+            if (started) return;
             started = true;
             const deadline = time + 5000;
             const frame = () => {
                 if (!done()) {
                     if (performance.now() > deadline)
                         reject(new Error(`no effect ${JSON.stringify(effect)} within 5 s`));
-                    else
-                        requestAnimationFrame(frame);
+                    else requestAnimationFrame(frame);
                     return;
                 }
                 const channel = new MessageChannel();
@@ -65,7 +74,10 @@ function arm(effect) {
             };
             requestAnimationFrame(frame);
         };
-        window.addEventListener("keydown", (event) => start(event.timeStamp), { capture: true, once: true });
+        window.addEventListener("keydown", (event) => start(event.timeStamp), {
+            capture: true,
+            once: true,
+        });
     });
 }
 
@@ -74,45 +86,71 @@ function arm(effect) {
 async function writePlainField(dir, site) {
     await mkdir(join(dir, "fonts"), { recursive: true });
     await cp(join(site, "fonts", "dejavu-sans.woff2"), join(dir, "fonts", "dejavu-sans.woff2"));
-    await writeFile(join(dir, "index.html"), [
-        "<!DOCTYPE html>",
-        "<html lang=\"sk\" data-rose-state=\"running\">",
-        "<head><meta charset=\"utf-8\"><title>field</title><link rel=\"stylesheet\" href=\"plain.css\"></head>",
-        "<body><input class=\"rose-edit\" type=\"text\" spellcheck=\"false\" autocomplete=\"off\"></body>",
-        "</html>",
-        "",
-    ].join("\n"));
-    await writeFile(join(dir, "plain.css"), [
-        "@font-face { font-family: \"DejaVu Sans\"; src: url(\"fonts/dejavu-sans.woff2\") format(\"woff2\"); font-display: block; }",
-        ".rose-edit { position: absolute; left: 600px; top: 184px; width: 80px; height: 23px; box-sizing: border-box;"
-            + " padding: 1px 3px; border: 1px solid #767676; font: 13px \"DejaVu Sans\", sans-serif; }",
-        "",
-    ].join("\n"));
+    await writeFile(
+        join(dir, "index.html"),
+        [
+            "<!DOCTYPE html>",
+            '<html lang="sk" data-rose-state="running">',
+            '<head><meta charset="utf-8"><title>field</title><link rel="stylesheet" href="plain.css"></head>',
+            '<body><input class="rose-edit" type="text" spellcheck="false" autocomplete="off"></body>',
+            "</html>",
+            "",
+        ].join("\n"),
+    );
+    await writeFile(
+        join(dir, "plain.css"),
+        [
+            '@font-face { font-family: "DejaVu Sans"; src: url("fonts/dejavu-sans.woff2") format("woff2"); font-display: block; }',
+            ".rose-edit { position: absolute; left: 600px; top: 184px; width: 80px; height: 23px; box-sizing: border-box;" +
+                ' padding: 1px 3px; border: 1px solid #767676; font: 13px "DejaVu Sans", sans-serif; }',
+            "",
+        ].join("\n"),
+    );
 }
 
 // Times each action of the field at URL, at each of LENGTHS: { name: { length: [ms] } }.
 async function measurePage(browser, url, lengths, rounds) {
     const { page, context, close } = await freshPage(browser);
     try {
-        await context.overridePermissions(new URL(url).origin, ["clipboard-read", "clipboard-write",
-            "clipboard-sanitized-write"]);
+        await context.overridePermissions(new URL(url).origin, [
+            "clipboard-read",
+            "clipboard-write",
+            "clipboard-sanitized-write",
+        ]);
         await page.goto(url);
         await programRunning(page);
         await page.click(".rose-edit");
         const full = (length) => "7".repeat(length);
         const actions = [
-            { name: "key at the end", before: (n) => [full(n), n], effect: (n) => ({ length: n + 1 }),
-                act: () => page.keyboard.press("8") },
-            { name: "paste of the whole", before: () => ["", 0], effect: (n) => ({ length: n }),
-                clipboard: true, ready: () => page.keyboard.down("Control"),
+            {
+                name: "key at the end",
+                before: (n) => [full(n), n],
+                effect: (n) => ({ length: n + 1 }),
+                act: () => page.keyboard.press("8"),
+            },
+            {
+                name: "paste of the whole",
+                before: () => ["", 0],
+                effect: (n) => ({ length: n }),
+                clipboard: true,
+                ready: () => page.keyboard.down("Control"),
                 act: async () => {
                     await page.keyboard.press("KeyV", { commands: ["paste"] });
                     await page.keyboard.up("Control");
-                } },
-            { name: "Home", before: (n) => [full(n), n], effect: () => ({ caret: 0 }),
-                act: () => page.keyboard.press("Home") },
-            { name: "End", before: (n) => [full(n), 0], effect: (n) => ({ caret: n }),
-                act: () => page.keyboard.press("End") },
+                },
+            },
+            {
+                name: "Home",
+                before: (n) => [full(n), n],
+                effect: () => ({ caret: 0 }),
+                act: () => page.keyboard.press("Home"),
+            },
+            {
+                name: "End",
+                before: (n) => [full(n), 0],
+                effect: (n) => ({ caret: n }),
+                act: () => page.keyboard.press("End"),
+            },
         ];
         const results = {};
         for (const action of actions) {
@@ -120,17 +158,24 @@ async function measurePage(browser, url, lengths, rounds) {
             for (const length of lengths) {
                 const times = [];
                 if (action.clipboard)
-                    await page.evaluate((text) => navigator.clipboard.writeText(text), full(length));
+                    await page.evaluate(
+                        (text) => navigator.clipboard.writeText(text),
+                        full(length),
+                    );
                 for (let round = -warmRounds; round < rounds; ++round) {
                     await page.evaluate(setField, ...action.before(length));
                     // Let the set-up's own rendering and events pass first.
-                    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 20))));
+                    await page.evaluate(
+                        () =>
+                            new Promise((done) =>
+                                requestAnimationFrame(() => setTimeout(done, 20)),
+                            ),
+                    );
                     await action.ready?.();
                     await page.evaluate(arm, action.effect(length));
                     await action.act();
                     const ms = await page.evaluate(() => window.roseTiming);
-                    if (round >= 0)
-                        times.push(ms);
+                    if (round >= 0) times.push(ms);
                 }
                 results[action.name][length] = times;
             }
@@ -147,22 +192,55 @@ await runBenchmark(async () => {
     return await withSiteCopy("field", async (root, server) => {
         await writePlainField(join(root, "bench-plain-field"), site);
         return await withChromium(async (browser) => {
-            const ours = await measurePage(browser, `${server.url}index.html`, [limit, short], rounds);
-            const plain = await measurePage(browser, `${server.url}bench-plain-field/index.html`, [limit], rounds);
-            console.log(`the field holding ${limit} UTF-16 units (the paste limit): ms from the dispatch to the end`);
-            console.log(`of the frame that shows the effect, ${rounds} rounds; beside it the median with ${short} units in`);
-            console.log(`the field (mostly the wait for a frame) and the median of a plain field alone in a page`);
+            const ours = await measurePage(
+                browser,
+                `${server.url}index.html`,
+                [limit, short],
+                rounds,
+            );
+            const plain = await measurePage(
+                browser,
+                `${server.url}bench-plain-field/index.html`,
+                [limit],
+                rounds,
+            );
+            console.log(
+                `the field holding ${limit} UTF-16 units (the paste limit): ms from the dispatch to the end`,
+            );
+            console.log(
+                `of the frame that shows the effect, ${rounds} rounds; beside it the median with ${short} units in`,
+            );
+            console.log(
+                `the field (mostly the wait for a frame) and the median of a plain field alone in a page`,
+            );
             const rows = [];
             let met = true;
             for (const [name, times] of Object.entries(ours)) {
                 const middle = median(times[limit]);
                 const ok = middle < goalMs;
                 met &&= ok;
-                rows.push([name, middle.toFixed(2), quantile(times[limit], 0.9).toFixed(2),
-                    Math.max(...times[limit]).toFixed(2), median(times[short]).toFixed(2),
-                    median(plain[name][limit]).toFixed(2), ok ? "met" : "MISSED"]);
+                rows.push([
+                    name,
+                    middle.toFixed(2),
+                    quantile(times[limit], 0.9).toFixed(2),
+                    Math.max(...times[limit]).toFixed(2),
+                    median(times[short]).toFixed(2),
+                    median(plain[name][limit]).toFixed(2),
+                    ok ? "met" : "MISSED",
+                ]);
             }
-            printTable(["action", "median", "p90", "max", `${short} units`, "plain field", `goal < ${goalMs}`], rows);
+            printTable(
+                [
+                    "action",
+                    "median",
+                    "p90",
+                    "max",
+                    `${short} units`,
+                    "plain field",
+                    `goal < ${goalMs}`,
+                ],
+                rows,
+            );
             return met;
         });
     });

@@ -18,15 +18,22 @@ import { startSiteServer } from "../../tools/site-server.mjs";
 export const sourceRoot = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
 
 export function siteDir() {
-    return resolve(process.argv[2] ?? process.env.ROSE_SITE_DIR ?? join(sourceRoot, "build-web", "site"));
+    return resolve(
+        process.argv[2] ?? process.env.ROSE_SITE_DIR ?? join(sourceRoot, "build-web", "site"),
+    );
 }
 
 function loadPuppeteer() {
-    const modules = resolve(process.env.ROSE_WEB_MODULES ?? join(sourceRoot, "build-web", "tests", "web"));
+    const modules = resolve(
+        process.env.ROSE_WEB_MODULES ?? join(sourceRoot, "build-web", "tests", "web"),
+    );
     try {
         return createRequire(join(modules, "package.json"))("puppeteer-core").default;
     } catch (error) {
-        throw new Error(`no puppeteer-core in ${modules}/node_modules (build the web tree, or set ROSE_WEB_MODULES): ${error.message}`, { cause: error });
+        throw new Error(
+            `no puppeteer-core in ${modules}/node_modules (build the web tree, or set ROSE_WEB_MODULES): ${error.message}`,
+            { cause: error },
+        );
     }
 }
 
@@ -96,12 +103,18 @@ export function quantile(values, q) {
 
 // Prints ROWS (arrays of cells) under HEADER, each column as wide as its widest cell.
 export function printTable(header, rows) {
-    const widths = header.map((_, i) => Math.max(...[header, ...rows].map((row) => String(row[i]).length)));
-    const line = (row) => row.map((cell, i) => (i === 0 ? String(cell).padEnd(widths[i]) : String(cell).padStart(widths[i])))
-        .join("  ").trimEnd();
+    const widths = header.map((_, i) =>
+        Math.max(...[header, ...rows].map((row) => String(row[i]).length)),
+    );
+    const line = (row) =>
+        row
+            .map((cell, i) =>
+                i === 0 ? String(cell).padEnd(widths[i]) : String(cell).padStart(widths[i]),
+            )
+            .join("  ")
+            .trimEnd();
     console.log(line(header));
-    for (const row of rows)
-        console.log(line(row));
+    for (const row of rows) console.log(line(row));
 }
 
 // Ends the benchmark: 0 when every goal was met, 1 when one was missed.

@@ -297,8 +297,13 @@ class Session {
     async end() {
         if ((this.failed || !this.done) && this.screenshotDir) {
             for (const [i, view] of this.views.entries()) {
-                await within(10, "the failure's screenshot", this.screenshot(view, `failure-${i + 1}`))
-                    .catch((error) => console.log(`# no screenshot of page ${i + 1}: ${error.message}`));
+                await within(
+                    10,
+                    "the failure's screenshot",
+                    this.screenshot(view, `failure-${i + 1}`),
+                ).catch((error) =>
+                    console.log(`# no screenshot of page ${i + 1}: ${error.message}`),
+                );
             }
         }
         const problems = [];

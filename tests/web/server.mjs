@@ -33,8 +33,7 @@ before(async () => {
         "other.bin": "b",
         "ľalia š.txt": "t",
     };
-    for (const [name, text] of Object.entries(files))
-        await writeFile(join(site, name), text);
+    for (const [name, text] of Object.entries(files)) await writeFile(join(site, name), text);
     await writeFile(join(root, "secret.txt"), "secret");
     await symlink(join(root, "secret.txt"), join(site, "outside.txt"));
     await symlink(root, join(site, "up"));
@@ -57,7 +56,9 @@ function get(path, method = "GET") {
             let body = "";
             response.setEncoding("utf8");
             response.on("data", (chunk) => (body += chunk));
-            response.on("end", () => done({ status: response.statusCode, headers: response.headers, body }));
+            response.on("end", () =>
+                done({ status: response.statusCode, headers: response.headers, body }),
+            );
         });
         req.on("error", fail);
         req.end();
@@ -85,7 +86,10 @@ test("refuses arguments it does not take, naming what is wrong", () => {
         [[join(site, "page.js")], /cannot serve .*not a folder/],
     ];
     for (const [args, message] of cases) {
-        const run = spawnSync(process.execPath, [script, ...args], { encoding: "utf8", timeout: 10000 });
+        const run = spawnSync(process.execPath, [script, ...args], {
+            encoding: "utf8",
+            timeout: 10000,
+        });
         assert.equal(run.status, 2, `${args.join(" ")}: exit status`);
         assert.equal(run.stdout, "", `${args.join(" ")}: no address`);
         assert.match(run.stderr, message, `${args.join(" ")}: ${run.stderr}`);
@@ -125,17 +129,34 @@ test("serves each kind of file with its type", async () => {
 });
 
 test("sends the content security policy of app/web/content-security-policy.txt", async () => {
-    const directives = (await readFile(join(sourceRoot, "app/web/content-security-policy.txt"), "utf8"))
-        .split("\n").filter((line) => line !== "");
+    const directives = (
+        await readFile(join(sourceRoot, "app/web/content-security-policy.txt"), "utf8")
+    )
+        .split("\n")
+        .filter((line) => line !== "");
     assert.ok(directives.includes("frame-ancestors 'none'"), "the policy forbids framing");
     for (const path of ["/", "/page.js", "/nothing"])
-        assert.equal((await get(path)).headers["content-security-policy"], directives.join("; "), path);
+        assert.equal(
+            (await get(path)).headers["content-security-policy"],
+            directives.join("; "),
+            path,
+        );
 });
 
 test("refuses what is not a file inside its folder", async () => {
-    for (const path of ["/../secret.txt", "/%2e%2e/secret.txt", "/icons/..%2f..%2fsecret.txt",
-        "/..%5csecret.txt", "/outside.txt", "/up/secret.txt", "/icons", "/icons/", "/nothing",
-        "/index.html%00", "/%E0%A4%A"]) {
+    for (const path of [
+        "/../secret.txt",
+        "/%2e%2e/secret.txt",
+        "/icons/..%2f..%2fsecret.txt",
+        "/..%5csecret.txt",
+        "/outside.txt",
+        "/up/secret.txt",
+        "/icons",
+        "/icons/",
+        "/nothing",
+        "/index.html%00",
+        "/%E0%A4%A",
+    ]) {
         const answer = await get(path);
         assert.equal(answer.status, 404, path);
         assert.doesNotMatch(answer.body, /secret|icon-16/, path);

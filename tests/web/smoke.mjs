@@ -39,11 +39,7 @@ await runTest({ checks: 11 }, async (t) => {
         "every request went to the site's own origin",
         foreign,
     );
-    await t.equal(
-        [...view.badResponses, ...view.failedRequests],
-        [],
-        "every request was answered",
-    );
+    await t.equal([...view.badResponses, ...view.failedRequests], [], "every request was answered");
     await t.equal(view.errors, [], "no errors on the console and none uncaught");
     await t.equal(await t.exitCode(view), null, "the program has not ended");
     await t.equal(

@@ -7,15 +7,19 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { runTest } from "./harness.mjs";
 
-const cacheContents = () => (async () => {
-    const result = {};
-    for (const name of await caches.keys()) {
-        const cache = await caches.open(name);
-        const css = await cache.match("page.css");
-        result[name] = { files: (await cache.keys()).length, css: css ? await css.text() : null };
-    }
-    return result;
-})();
+const cacheContents = () =>
+    (async () => {
+        const result = {};
+        for (const name of await caches.keys()) {
+            const cache = await caches.open(name);
+            const css = await cache.match("page.css");
+            result[name] = {
+                files: (await cache.keys()).length,
+                css: css ? await css.text() : null,
+            };
+        }
+        return result;
+    })();
 
 await runTest({ checks: 5 }, async (t) => {
     const dir = await mkdtemp(join(tmpdir(), "rose-web-update-"));
@@ -27,39 +31,66 @@ await runTest({ checks: 5 }, async (t) => {
     const session = await t.launch({ language: "sk" });
     const view = await session.open(server.url);
     await t.waitForRunning(view);
-    await view.page.waitForFunction(() => Boolean(navigator.serviceWorker?.controller),
-        { timeout: 30000, polling: 100 });
+    await view.page.waitForFunction(() => Boolean(navigator.serviceWorker?.controller), {
+        timeout: 30000,
+        polling: 100,
+    });
     const before = await view.page.evaluate(cacheContents);
     const [oldName] = Object.keys(before);
-    await t.ok(Object.keys(before).length === 1 && before[oldName].css !== null, "the first visit fills one cache",
-        before);
+    await t.ok(
+        Object.keys(before).length === 1 && before[oldName].css !== null,
+        "the first visit fills one cache",
+        before,
+    );
 
     // The rebuild.
     const marker = "/* rebuilt */\n";
-    await writeFile(join(site, "page.css"), marker + await readFile(join(site, "page.css"), "utf8"));
+    await writeFile(
+        join(site, "page.css"),
+        marker + (await readFile(join(site, "page.css"), "utf8")),
+    );
     const worker = await readFile(join(site, "sw.js"), "utf8");
-    const stamped = worker.replace(/const version = "([0-9a-f]+)";/, (_, old) =>
-        `const version = "${old.split("").reverse().join("")}";`);
+    const stamped = worker.replace(
+        /const version = "([0-9a-f]+)";/,
+        (_, old) => `const version = "${old.split("").reverse().join("")}";`,
+    );
     await t.ok(stamped !== worker, "the worker's version is stamped anew");
     await writeFile(join(site, "sw.js"), stamped);
 
     // The browser looks for a new worker at each visit; here it is asked to at once.
     await view.page.evaluate(async () => {
-        const changed = new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done));
+        const changed = new Promise((done) =>
+            navigator.serviceWorker.addEventListener("controllerchange", done),
+        );
         await (await navigator.serviceWorker.getRegistration()).update();
         await changed;
     });
-    const after = await view.page.waitForFunction((old) => caches.keys().then((names) =>
-        names.length === 1 && names[0] !== old), { timeout: 30000, polling: 100 }, oldName)
-        .then(() => view.page.evaluate(cacheContents), () => view.page.evaluate(cacheContents));
+    const after = await view.page
+        .waitForFunction(
+            (old) => caches.keys().then((names) => names.length === 1 && names[0] !== old),
+            { timeout: 30000, polling: 100 },
+            oldName,
+        )
+        .then(
+            () => view.page.evaluate(cacheContents),
+            () => view.page.evaluate(cacheContents),
+        );
     const [newName] = Object.keys(after);
-    await t.ok(Object.keys(after).length === 1 && newName !== oldName, "the old version's cache is gone, one new is there",
-        after);
-    await t.ok(after[newName]?.css?.startsWith(marker) && after[newName].files === before[oldName].files,
-        "the new cache holds the rebuilt files, as many as before", after);
+    await t.ok(
+        Object.keys(after).length === 1 && newName !== oldName,
+        "the old version's cache is gone, one new is there",
+        after,
+    );
+    await t.ok(
+        after[newName]?.css?.startsWith(marker) && after[newName].files === before[oldName].files,
+        "the new cache holds the rebuilt files, as many as before",
+        after,
+    );
 
     await view.page.reload({ waitUntil: "load" });
     await t.waitForRunning(view);
-    const css = await view.page.evaluate(() => fetch("page.css").then((response) => response.text()));
+    const css = await view.page.evaluate(() =>
+        fetch("page.css").then((response) => response.text()),
+    );
     await t.ok(css.startsWith(marker), "the next visit gets the rebuilt style sheet");
 });
