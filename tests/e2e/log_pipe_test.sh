@@ -169,7 +169,8 @@ fifo_row() {
     # What the pipe still holds is looked at the moment the program ends.
     (
         code=0
-        "$ROSE_BIN" "--debug-log=$fifo" >"$E2E_OUT/app.log" 2>&1 || code=$?
+        # A background job starts with SIGINT ignored: the program gets it as from a terminal.
+        env --default-signal=INT "$ROSE_BIN" "--debug-log=$fifo" >"$E2E_OUT/app.log" 2>&1 || code=$?
         perl -e 'open(my $f, "+<", $ARGV[0]) or die "$ARGV[0]: $!\n"; my $n = pack("i", 0);
             ioctl($f, 0x541B, $n) or die "FIONREAD: $!\n"; print unpack("i", $n), "\n"' \
             "$fifo" >"$E2E_OUT/unread-at-exit"
