@@ -33,28 +33,38 @@ void openDebugLog(int argc, char **argv) {
     debugLog().setFileName(debugLogFileName(arguments, value ? value->c_str() : nullptr));
 }
 
-// Lines that did not reach the log are never lost without a word.
-void reportLogFailures() {
-    if (!windowSystemReady())
-        return;
+// Lines that did not reach the log are never lost without a word: a line on
+// standard error for each failure, and the box when `withBox`.
+void sayLogFailures(bool withBox) {
     // The box may show a long path shortened: standard error gets it whole.
-    const auto report = [](const std::string &lead, const std::string &path) {
+    const auto report = [withBox](const std::string &lead, const std::string &path) {
         const std::string shown = lineForDisplay(path);
         std::fprintf(stderr, "%s: %s%s\n", titleFromExecutablePath(executablePath()).c_str(),
                      lead.c_str(), shown.c_str());
         std::fflush(stderr);
-        errorBox(lead, shown);
+        if (withBox)
+            errorBox(lead, shown);
     };
-    if (!debugLog().openFailure().empty())
-        report("Cannot open file: ", debugLog().openFailure());
-    if (!debugLog().writeFailure().empty())
-        report("Cannot write to file: ", debugLog().writeFailure());
+    if (const std::string path = debugLog().openFailure(); !path.empty())
+        report("Cannot open file: ", path);
+    if (const std::string path = debugLog().writeFailure(); !path.empty())
+        report("Cannot write to file: ", path);
+}
+
+void reportLogFailures() {
+    if (windowSystemReady())
+        sayLogFailures(true);
 }
 
 } // namespace
 
 int runProgram(int argc, char **argv) {
     setFloatingPointMode();
+    // Asked to end (a signal), the program first finishes its log, within the
+    // log's bound, and says what did not reach it: on standard error alone,
+    // as whoever asked may leave nobody to answer a box. First of all, so
+    // that every thread started later leaves the request to that one.
+    platform::onEndRequest([] { sayLogFailures(false); });
 
     // Process-wide services, in an order that every later one can rely on.
     initNumberFormatSettings();

@@ -46,11 +46,13 @@ DebugLog::~DebugLog() {
 }
 
 void DebugLog::setFileName(std::string fileName) {
-    close();
+    const std::lock_guard use(useMutex_);
+    closeFile();
     fileName_ = std::move(fileName);
     path_.clear();
     openFailure_.clear();
     linesLost_ = false;
+    gaveUp_ = false;
     owed_.clear();
     state_ = State::Unresolved;
 }
@@ -89,7 +91,18 @@ bool DebugLog::deliver(const std::string &text, int quietMilliseconds) {
         linesLost_ = true;
     if (written > 0)
         owed_ = logEndingOwed(std::string_view(whole).substr(0, written), platform::lineEnding());
-    return written == whole.size();
+    // Written whole: the pipe moved just now. Else it stalled (or failed) by now.
+    const auto bound = std::chrono::milliseconds(platform::kStalledPipeMilliseconds);
+    gaveUp_ = written < whole.size();
+    lastMoved_ = gaveUp_ ? Clock::now() - bound : Clock::now();
+    return !gaveUp_;
+}
+
+int DebugLog::quietMilliseconds(Clock::time_point since) const {
+    const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(
+        Clock::now() - std::max(lastMoved_, since));
+    return static_cast<int>(
+        std::min(quiet, std::chrono::milliseconds(platform::kStalledPipeMilliseconds)).count());
 }
 
 void DebugLog::writeQueued() {
@@ -103,13 +116,7 @@ void DebugLog::writeQueued() {
         queue_.pop_front();
         writing_ = true;
         lock.unlock();
-        const auto now = Clock::now();
-        const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(
-            now - std::max(lastMoved_, report.handedOver));
-        const auto bound = std::chrono::milliseconds(platform::kStalledPipeMilliseconds);
-        const bool whole = deliver(report.text, static_cast<int>(std::min(quiet, bound).count()));
-        // Written whole: the pipe moved just now. Else it stalled (or failed) by now.
-        lastMoved_ = whole ? Clock::now() : Clock::now() - bound;
+        deliver(report.text, quietMilliseconds(report.handedOver));
         lock.lock();
         writing_ = false;
         changed_.notify_all();
@@ -117,6 +124,7 @@ void DebugLog::writeQueued() {
 }
 
 void DebugLog::writeReport(std::span<const std::string> lines) {
+    const std::lock_guard use(useMutex_);
     if (state_ == State::Unresolved)
         open();
     if (state_ != State::Open)
@@ -134,14 +142,35 @@ void DebugLog::writeReport(std::span<const std::string> lines) {
 }
 
 void DebugLog::finishWrites() {
-    if (!writer_.joinable())
+    const std::lock_guard use(useMutex_);
+    finishQueue();
+}
+
+void DebugLog::finishQueue() {
+    if (state_ != State::Open)
         return;
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return queue_.empty() && !writing_; });
+    // Bytes a pipe took may still wait there for its reader: they have
+    // reached nobody yet, and are lost if the reader stops now. The reader
+    // may have taken bytes since the last write, unseen: only a pipe given up
+    // gets no fresh wait.
+    const int bound = platform::kStalledPipeMilliseconds;
+    if (!platform::waitUntilTaken(file_, gaveUp_ ? bound : 0)) {
+        linesLost_ = true;
+        gaveUp_ = true;
+        lastMoved_ = Clock::now() - std::chrono::milliseconds(bound);
+    }
+}
+
+std::string DebugLog::openFailure() const {
+    const std::lock_guard use(useMutex_);
+    return openFailure_;
 }
 
 std::string DebugLog::writeFailure() {
-    finishWrites();
+    const std::lock_guard use(useMutex_);
+    finishQueue();
     return linesLost_ ? path_ : std::string();
 }
 
@@ -158,6 +187,11 @@ void DebugLog::stopWriter() {
 }
 
 void DebugLog::close() {
+    const std::lock_guard use(useMutex_);
+    closeFile();
+}
+
+void DebugLog::closeFile() {
     stopWriter();
     if (file_ != platform::kNoFile) {
         platform::closeFile(file_);
@@ -168,8 +202,10 @@ void DebugLog::close() {
 }
 
 DebugLog &debugLog() {
-    static DebugLog log;
-    return log;
+    // Never destroyed: a request to end the process may come while the
+    // process ends anyway, and its thread finishes the log then.
+    static DebugLog *const log = new DebugLog;
+    return *log;
 }
 
 } // namespace rose

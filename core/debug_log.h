@@ -59,7 +59,7 @@ public:
 
     // The full name of a file whose folder exists but that could not be
     // opened; empty when there was no such failure.
-    const std::string &openFailure() const { return openFailure_; }
+    std::string openFailure() const;
     // The full name of the open file when some lines could not be written to
     // it, whole or in part; empty when every line got there. Finishes the
     // writes first.
@@ -68,8 +68,9 @@ public:
 private:
     enum class State { Unresolved, Open, Dropping };
     void open();
-    // Waits until every report handed over so far has reached the file or
-    // been given up (after kStalledPipeMilliseconds without progress).
+    // Waits until every report handed over so far has reached the file (for
+    // a pipe: its reader) or been given up (after kStalledPipeMilliseconds
+    // without progress).
     void finishWrites();
     using Clock = std::chrono::steady_clock;
     struct Report {
@@ -79,9 +80,18 @@ private:
     // One append of `text`, after what an earlier cut report owes; `quiet`:
     // how long nothing has moved already. Whether all of it got there.
     bool deliver(const std::string &text, int quietMilliseconds = 0);
+    // How long nothing has moved in the pipe, counted from `since` at the
+    // earliest, up to kStalledPipeMilliseconds.
+    int quietMilliseconds(Clock::time_point since) const;
     void writeQueued();
     void stopWriter();
+    void finishQueue();
+    void closeFile();
 
+    // Held by each public call: a thread of the program's other than the one
+    // that writes reports (the one that finishes the log when the process is
+    // asked to end) finds the log in one piece.
+    mutable std::mutex useMutex_;
     std::string fileName_;
     std::string path_;
     std::string openFailure_;
@@ -101,6 +111,8 @@ private:
     // a report that waited behind one given up gets no fresh wait of its own,
     // so a pipe nobody reads holds up the program's end at most once.
     Clock::time_point lastMoved_{};
+    // The last write was given up.
+    bool gaveUp_ = false;
     bool writing_ = false;
     bool stopping_ = false;
 };

@@ -124,6 +124,27 @@ std::size_t appendToFile(FileHandle file, std::string_view bytes, int quietMilli
     return done;
 }
 
+bool waitUntilTaken(FileHandle file, int quietMilliseconds) {
+    const int fd = static_cast<int>(file);
+    using Clock = std::chrono::steady_clock;
+    const auto bound = std::chrono::milliseconds(kStalledPipeMilliseconds);
+    auto lastProgress = Clock::now() - std::chrono::milliseconds(quietMilliseconds);
+    std::optional<int> unread = unreadInPipe(fd);
+    // The system tells of room in a pipe, not of its being empty: the count is looked at.
+    while (unread && *unread > 0) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(lastProgress + bound - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        ::poll(nullptr, 0, std::min(static_cast<int>(left.count()), kUnreadLookMilliseconds));
+        const std::optional<int> now = unreadInPipe(fd);
+        if (now && *now < *unread)
+            lastProgress = Clock::now();
+        unread = now;
+    }
+    return true;
+}
+
 bool appendMayWait(FileHandle file) {
     struct stat status {};
     return ::fstat(static_cast<int>(file), &status) != 0 || !S_ISREG(status.st_mode);

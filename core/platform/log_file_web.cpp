@@ -31,6 +31,10 @@ bool appendMayWait(FileHandle) {
     return false;
 }
 
+bool waitUntilTaken(FileHandle, int) {
+    return true;
+}
+
 void closeFile(FileHandle) {}
 
 std::string_view lineEnding() {

@@ -103,6 +103,12 @@ bool appendMayWait(FileHandle file) {
     return GetFileType(reinterpret_cast<HANDLE>(file)) != FILE_TYPE_DISK;
 }
 
+bool waitUntilTaken(FileHandle, int) {
+    // A pipe's writer here can't learn what its reader has not taken yet: what
+    // the pipe took counts as delivered.
+    return true;
+}
+
 void closeFile(FileHandle file) {
     CloseHandle(reinterpret_cast<HANDLE>(file));
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,7 +77,23 @@ bool appendMayWait(FileHandle file);
 // `quietMilliseconds` that nothing had moved already when it was called.
 std::size_t appendToFile(FileHandle file, std::string_view bytes, int quietMilliseconds = 0);
 
+// Waits until the reader of a pipe has taken every byte written to it, so that
+// nothing of the log is left in the pipe when the process ends: true once none
+// is left (at once for anything but a pipe), false once the count left has not
+// gone down for kStalledPipeMilliseconds, counting `quietMilliseconds`.
+bool waitUntilTaken(FileHandle file, int quietMilliseconds = 0);
+
 void closeFile(FileHandle file);
+
+// Runs `beforeEnd` on a thread of its own once the system asks the process to
+// end (SIGTERM, SIGHUP or SIGINT on POSIX, unless the process started with it
+// ignored; the console's Ctrl+C, close, log-off and shutdown events on
+// Windows), then lets the request end the process as it would have (on POSIX
+// by the same signal: exit code 128 + its number). A second request meanwhile
+// ends it at once. Called before the process starts any other thread, which
+// then leaves the requests to that one. False when the system's own handling
+// stays: no thread could be had, or there are no such requests.
+bool onEndRequest(std::function<void()> beforeEnd);
 
 // The line ending of the system's text files: "\n" on POSIX, "\r\n" on
 // Windows, whose older Notepad shows a file of bare "\n" as one line.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <span>
 #include <sstream>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -215,6 +216,23 @@ TEST_F(DebugLogFile, FullPipeHoldsUpTheEndOnceForAllReports) {
         testing::ExitedWithCode(0), "");
 }
 
+// The pipe took the report whole, but its reader never takes it: the report
+// has reached nobody, and is lost once nothing has moved for the bound.
+TEST_F(DebugLogFile, ReportLeftInThePipeIsLost) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            alarm(rose::platform::kStalledPipeMilliseconds / 1000 + 2);
+            const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+            rose::DebugLog log;
+            log.setFileName(fifo.string());
+            writeLine(log, "fits in the pipe");
+            std::_Exit(reader >= 0 && log.writeFailure() == fifo.string() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 // A reader that takes the bytes slowly but steadily gets every report whole,
 // though together they are many times what a pipe holds.
 TEST_F(DebugLogFile, SlowReaderGetsReportsFarLargerThanThePipe) {
@@ -254,6 +272,10 @@ TEST_F(DebugLogFile, SlowReaderGetsReportsFarLargerThanThePipe) {
         }
         EXPECT_EQ(log.openFailure(), "");
         EXPECT_EQ(log.writeFailure(), "");
+        // Done means the reader has them: none is left waiting in the pipe.
+        int unread = -1;
+        EXPECT_EQ(ioctl(holder, FIONREAD, &unread), 0);
+        EXPECT_EQ(unread, 0);
     }
     ::close(holder);
     int status = 0;

@@ -83,7 +83,7 @@ if [ "${1:-}" != no-address-space ]; then
     # started (it would wait for it for ever); its platform plugin that
     # can't be loaded (it would give no reason); and enough.
     ends_with_reason "-v 100000" 'QThread::start: Thread creation error \(.+\)$'
-    ends_with_reason "-v 80000" 'Cannot load library .*libqxcb\.so: \(.*failed to map segment'
+    ends_with_reason "-v 83000" 'Cannot load library .*libqxcb\.so: \(.*failed to map segment'
     works "-v 400000"
 else
     echo "a sanitizer build: the rows of address space are left out"
