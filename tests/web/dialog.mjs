@@ -135,13 +135,19 @@ const countDocumentReleases = () => {
     };
 };
 
-// How many of the page's document listeners a release outside the form reaches.
-const releaseReaches = (page) =>
-    page.evaluate(() => {
+// How many of the page's document listeners a release reaches; with PRESS,
+// the release ends a press of the main button in the field, which the page
+// follows wherever its release is.
+const releaseReaches = (page, press = false) =>
+    page.evaluate((press) => {
+        if (press)
+            document
+                .querySelector(".rose-edit")
+                .dispatchEvent(new MouseEvent("mousedown", { button: 0, bubbles: true }));
         const before = window.roseDocumentReleases;
         document.dispatchEvent(new MouseEvent("mouseup", { button: 0 }));
         return window.roseDocumentReleases - before;
-    });
+    }, press);
 
 async function endsPart(t, check) {
     // Each way that ends the program, and its exit code; the form goes with
@@ -152,7 +158,7 @@ async function endsPart(t, check) {
         ["the close box", (page) => page.click("#rose-prompt .close")],
     ]) {
         const { page } = await openPage(t, { init: countDocumentReleases });
-        const listening = await releaseReaches(page);
+        const listening = await releaseReaches(page, true);
         await promptFor(page, "abc");
         await act(page);
         const end = await ended(page);

@@ -15,7 +15,7 @@ const selection = (page) =>
         return [field.selectionStart, field.selectionEnd];
     });
 
-await runTest({ checks: 8 }, async (t) => {
+await runTest({ checks: 9 }, async (t) => {
     const { page } = await openPage(t);
     // The field draws in the font it was measured in: as high as a line of
     // the font it shows plus its 8 px of border and padding, the face one the
