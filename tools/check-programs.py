@@ -8,7 +8,9 @@ CPack generators we use look for, and the ones our Python and JavaScript
 start. Each must be a row of tools/programs.txt, or come from one of Debian's
 Essential packages, which every Debian system has. Each row's package must
 really ship the program: checked wherever the package is installed, and under
-CI (where ./test has installed them) for every row the suite needs.
+CI (where ./test has installed them) for every row of the purposes ./test
+installed in this run: the arguments (test, windows, web), all of them when
+none is given.
 """
 
 import json
@@ -28,7 +30,8 @@ OPTIONS_WITH_VALUE = {"env": ("-u",), "timeout": ("-s", "-k"), "nice": ("-n",)}
 # Where programs are looked up: the folders Debian's packages install to,
 # whatever this machine adds before them (in /usr/local or a version manager's).
 SYSTEM_PATH = "/usr/sbin:/usr/bin:/sbin:/bin"
-# What ./test installs before its stages: under CI each of their rows is checked.
+# What ./test installs before all its stages: under CI each of their rows is
+# checked (a run of some stages names the purposes it installed).
 SUITE_PURPOSES = {"test", "windows", "web"}
 
 
@@ -217,6 +220,10 @@ class Packages:
 
 
 def main():
+    installed_purposes = set(sys.argv[1:]) or SUITE_PURPOSES
+    unknown = installed_purposes - SUITE_PURPOSES
+    if unknown:
+        sys.exit(f"unknown purposes {', '.join(sorted(unknown))}: they are {', '.join(sorted(SUITE_PURPOSES))}")
     table = read_table()
     files = tracked_files()
     wanted = {}  # program -> first file naming it
@@ -275,7 +282,7 @@ def main():
     for name, (package, purposes, number) in sorted(table.items()):
         choices = [p for p in package.split("|") if p in dpkg.installed]
         if not choices:
-            if set(purposes) & SUITE_PURPOSES:
+            if set(purposes) & installed_purposes:
                 unchecked.append(f"{name} ({package})")
         elif not dpkg.of(name) & set(choices):
             problems.append(f"{os.path.relpath(TABLE, ROOT)}:{number}: {' or '.join(choices)} does not ship {name}")
