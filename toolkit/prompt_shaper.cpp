@@ -301,7 +301,7 @@ std::string shapePrompt(std::string_view message, std::string_view rest, const T
                         PromptRoom room, TextDirection direction, LineMarks marks) {
     // The message is outside text (the user's words among it): whatever it
     // holds, only the program starts a line of the dialog.
-    Text text = decode(lineForDisplay(message));
+    Text text = decode(lineForDisplay(message, BidiControls::Dropped));
     if (text.size() > 2 * kPromptKeptCharacters + 1) {
         const std::size_t headEnd = cutNear(text, kPromptKeptCharacters, false);
         const std::size_t tailStart = cutNear(text, text.size() - kPromptKeptCharacters, true);
