@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <string>
 
 namespace rose::test {
@@ -14,6 +15,10 @@ struct BlankRow {
     const char *utf8;    // the same, UTF-8
     const char *escaped; // how a message shows it
 };
+
+inline void PrintTo(const BlankRow &row, std::ostream *out) {
+    *out << row.name;
+}
 
 inline constexpr std::array kBlankRows{
     BlankRow{"SoftHyphen", 0x00AD, "\u00AD", "\\u00AD"},
