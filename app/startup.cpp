@@ -38,12 +38,12 @@ void openDebugLog(int argc, char **argv) {
 void sayLogFailures(bool withBox) {
     // The box may show a long path shortened: standard error gets it whole.
     const auto report = [withBox](const std::string &lead, const std::string &path) {
-        const std::string shown = lineForDisplay(path);
+        const std::string shown = lineForDisplay(path, BidiControls::Escaped);
         std::fprintf(stderr, "%s: %s%s\n", titleFromExecutablePath(executablePath()).c_str(),
                      lead.c_str(), shown.c_str());
         std::fflush(stderr);
         if (withBox)
-            errorBox(lead, shown);
+            errorBox(lead, path);
     };
     if (const std::string path = debugLog().openFailure(); !path.empty())
         report("Cannot open file: ", path);

@@ -18,8 +18,9 @@ PromptAnswer errorPrompt(const std::string &message, const std::string &rest,
                          const std::string &title);
 
 // A plain message box titled "Error" with an OK button that says `lead`
-// followed by a file's full `path`, shortened in its middle where the box
-// would not fit on the screen (path_in_box.h).
+// followed by a file's full `path`, shown on one line with its controls
+// escaped and shortened in its middle where the box would not fit on the
+// screen (path_in_box.h).
 void errorBox(const std::string &lead, const std::string &path);
 
 } // namespace rose

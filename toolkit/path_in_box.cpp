@@ -1,5 +1,7 @@
 #include "toolkit/path_in_box.h"
 
+#include "core/log_escape.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -45,19 +47,25 @@ int pathBoxTextWidth(int screenWidth) {
 
 std::string fitPathInBox(std::string_view lead, std::string_view path, std::string_view separators,
                          const std::function<bool(std::string_view)> &fits) {
-    std::string whole = std::string(lead) + std::string(path);
+    // Each part shown by itself reads as it does in the whole: the escapes
+    // stand for whole characters.
+    const auto shown = [](std::string_view part) {
+        return lineForDisplay(part, BidiControls::Escaped);
+    };
+    std::string whole = std::string(lead) + shown(path);
     if (fits(whole))
         return whole;
     const std::size_t slash = path.find_last_of(separators);
     const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash;
     const std::string_view folder = path.substr(0, nameStart);
     const std::string_view name = path.substr(nameStart);
+    const std::string nameShown = shown(name);
 
     // As much of the folder's start as fits before the ellipsis and the name.
     const std::vector<std::size_t> folderCuts = codePointStarts(folder);
     const auto withFolder = [&](std::size_t end) {
-        return std::string(lead) + std::string(folder.substr(0, end)) + std::string(kEllipsis) +
-               std::string(name);
+        return std::string(lead) + shown(folder.substr(0, end)) + std::string(kEllipsis) +
+               nameShown;
     };
     if (const std::ptrdiff_t kept = largestFitting(folderCuts, withFolder, fits); kept >= 0)
         return withFolder(folderCuts[static_cast<std::size_t>(kept)]);
@@ -66,7 +74,7 @@ std::string fitPathInBox(std::string_view lead, std::string_view path, std::stri
     std::vector<std::size_t> nameCuts = codePointStarts(name);
     std::reverse(nameCuts.begin(), nameCuts.end());
     const auto withNameEnd = [&](std::size_t start) {
-        return std::string(lead) + std::string(kEllipsis) + std::string(name.substr(start));
+        return std::string(lead) + std::string(kEllipsis) + shown(name.substr(start));
     };
     const std::ptrdiff_t kept = largestFitting(nameCuts, withNameEnd, fits);
     return withNameEnd(nameCuts[static_cast<std::size_t>(std::max<std::ptrdiff_t>(kept, 0))]);

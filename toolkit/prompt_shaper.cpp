@@ -91,11 +91,33 @@ bool isRegionalIndicator(char32_t c) {
     return c >= 0x1F1E6 && c <= 0x1F1FF;
 }
 
+bool isHexDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'F');
+}
+
+// Whether a cut before `text[at]` falls inside an escape "\uXXXX", which
+// stands for one character of the user's.
+bool isInsideEscape(const Text &text, std::size_t at) {
+    constexpr std::size_t kLength = 6;
+    for (std::size_t back = 1; back < kLength && back <= at; ++back) {
+        const std::size_t start = at - back;
+        if (text[start] != U'\\' || start + kLength > text.size() || text[start + 1] != U'u')
+            continue;
+        if (std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start + 2),
+                        text.begin() + static_cast<std::ptrdiff_t>(start + kLength), isHexDigit))
+            return true;
+    }
+    return false;
+}
+
 // Whether a cut before `text[at]` falls between two characters as a reader
-// sees them (a letter and its marks, a joined emoji and a flag stay whole).
+// sees them (a letter and its marks, a joined emoji and a flag, an escape
+// stay whole).
 bool isCharacterBoundary(const Text &text, std::size_t at) {
     if (at == 0 || at >= text.size())
         return true;
+    if (isInsideEscape(text, at))
+        return false;
     const char32_t c = text[at];
     const char32_t before = text[at - 1];
     if (isJoiningMark(c) || before == kZeroWidthJoiner)
@@ -301,7 +323,7 @@ std::string shapePrompt(std::string_view message, std::string_view rest, const T
                         PromptRoom room, TextDirection direction, LineMarks marks) {
     // The message is outside text (the user's words among it): whatever it
     // holds, only the program starts a line of the dialog.
-    Text text = decode(lineForDisplay(message));
+    Text text = decode(lineForDisplay(message, BidiControls::Dropped));
     if (text.size() > 2 * kPromptKeptCharacters + 1) {
         const std::size_t headEnd = cutNear(text, kPromptKeptCharacters, false);
         const std::size_t tailStart = cutNear(text, text.size() - kPromptKeptCharacters, true);

@@ -62,20 +62,20 @@ struct PromptRoom {
 PromptRoom promptRoom(int screenWidth, int screenHeight, int chromeWidth, int chromeHeight,
                       int lineHeight, int dpi);
 
-// The dialog's text: `message` on one paragraph, its line breaks and other
-// control characters written as the log writes them (\u000A), followed by
-// `rest` (the program's own words, never shortened), each carriage return or
-// other line break of which starts a new line. Lines are broken after the
-// spaces between words (between characters inside a word too wide) so none
-// is wider than `room.width`, and the spaces that close a line are left out;
-// when the whole would take more than `room.lines` lines, the message keeps
-// its first lines, "…" and its end: from the last quotation mark (the close
-// of the user's words) on, where the lines allow, cut between words where a
-// space is near and never inside a character. Bidirectional controls are
-// left out and each line starts with the mark of `direction`, so nothing
-// the message holds can reorder the words around it (with LineMarks::None
-// the native control gives every line that direction). Lines are separated
-// by "\n".
+// The dialog's text: `message` on one paragraph, its line breaks, other
+// control characters and blank characters written as the log writes them
+// (\u000A, \u2800), followed by `rest` (the program's own words, never
+// shortened), each carriage return or other line break of which starts a new
+// line. Lines are broken after the spaces between words (between characters
+// inside a word too wide) so none is wider than `room.width`, and the spaces
+// that close a line are left out; when the whole would take more than
+// `room.lines` lines, the message keeps its first lines, "…" and its end:
+// from the last quotation mark (the close of the user's words) on, where the
+// lines allow, cut between words where a space is near and never inside a
+// character. Bidirectional controls are left out and each line starts with
+// the mark of `direction`, so nothing the message holds can reorder the words
+// around it (with LineMarks::None the native control gives every line that
+// direction). Lines are separated by "\n".
 std::string shapePrompt(std::string_view message, std::string_view rest, const TextMeasure &measure,
                         PromptRoom room, TextDirection direction,
                         LineMarks marks = LineMarks::Each);

@@ -125,6 +125,27 @@ part_crafted() {
     same_picture dialog-spaced dialog-crafted-selection
 }
 
+# A clipboard whose runs of Braille blanks (drawn as nothing) would stand
+# its sentences on lines of their own between blank-looking ones: the dialog
+# shows each blank as its escape, pixel for pixel the dialog of a field that
+# holds the escapes' text itself.
+part_blank_lines() {
+    local blanks escapes
+    blanks=$(printf '\u2800%.0s' {1..60})
+    escapes=$(printf '\\u2800%.0s' {1..60})
+    printf '12%sThe value was saved.%sPress OK to keep your work.%sPress Cancel to discard it.%s' \
+        "$blanks" "$blanks" "$blanks" "$blanks" >"$E2E_OUT/blanks.txt"
+    printf '12%sThe value was saved.%sPress OK to keep your work.%sPress Cancel to discard it.%s' \
+        "$escapes" "$escapes" "$escapes" "$escapes" >"$E2E_OUT/escapes.txt"
+    grep -q $'\u2800' "$E2E_OUT/blanks.txt" || fail "no Braille blank in the clipboard's text"
+    open_window
+    paste_into_field "$E2E_OUT/escapes.txt"
+    dialog_picture dialog-escapes
+    paste_into_field "$E2E_OUT/blanks.txt"
+    dialog_picture dialog-blanks
+    same_picture dialog-escapes dialog-blanks
+}
+
 # A right-to-left override after "abc".
 part_override() {
     open_window

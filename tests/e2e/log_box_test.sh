@@ -25,15 +25,17 @@ grep -qxF "rose-bed: Cannot open file: $target" "$E2E_OUT/app.log" ||
 rm -rf "$E2E_OUT/long"
 
 # A name with a line break, a terminal's escape sequence and a right-to-left
-# override: shown on one line, in its own order, nothing sent to the terminal raw.
+# override: shown on one line, in its own order, nothing sent to the terminal
+# raw, and every character named, so that standard error names the real file.
 hostile=$E2E_OUT/$'line\nbreak\e[31m\u202egol.txt'
 mkdir -p "$hostile"
 end_with_log_box "$hostile"
 screenshot "$E2E_OUT/hostile-path-box.png"
 xdotool key Return
 expect_exit 0
-shown="rose-bed: Cannot open file: $E2E_OUT/line\u000Abreak\u001B[31mgol.txt"
+shown="rose-bed: Cannot open file: $E2E_OUT/line\u000Abreak\u001B[31m\u202Egol.txt"
 grep -qxF "$shown" "$E2E_OUT/app.log" || fail "standard error shows: $(cat -v "$E2E_OUT/app.log")"
 if grep -q $'\e' "$E2E_OUT/app.log"; then fail "an escape sequence reached standard error"; fi
+if grep -q $'\u202e' "$E2E_OUT/app.log"; then fail "a right-to-left override reached standard error"; fi
 rm -rf "$hostile"
 echo "log box test passed"

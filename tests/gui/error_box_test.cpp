@@ -6,6 +6,7 @@
 #include "toolkit/error_prompt.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -77,6 +78,57 @@ private slots:
                      qPrintable(shown));
             QVERIFY(shown.endsWith(QStringLiteral(".log")));
         }
+    }
+
+    // A path's controls are named by their escapes, the bidirectional ones
+    // too, so the box names the real file; a path too long is cut between
+    // its characters, never inside an escape.
+    void namesEveryCharacterAndCutsNoEscape_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown"); // the whole path as the box shows it
+        QTest::newRow("override") << QStringLiteral("/tmp/report\u202Egol.exe")
+                                  << QStringLiteral("/tmp/report\\u202Egol.exe");
+        QTest::newRow("escapes in a long name")
+            << QStringLiteral("/tmp/") + QStringLiteral("\x1B[31mRED").repeated(300) +
+                   QStringLiteral(".log")
+            << QStringLiteral("/tmp/") + QStringLiteral("\\u001B[31mRED").repeated(300) +
+                   QStringLiteral(".log");
+        QTest::newRow("escapes in a long folder")
+            << QStringLiteral("/tmp/") + QStringLiteral("\x1B\u202E").repeated(300) +
+                   QStringLiteral("/rose.log")
+            << QStringLiteral("/tmp/") + QStringLiteral("\\u001B\\u202E").repeated(300) +
+                   QStringLiteral("/rose.log");
+    }
+    void namesEveryCharacterAndCutsNoEscape() {
+        QFETCH(QString, path);
+        QFETCH(QString, shown);
+        const QString lead = QStringLiteral("Cannot write to file: ");
+        QString text;
+        rose::test::DialogWatch watch([&](QMessageBox *box) {
+            text = box->text();
+            box->accept();
+        });
+        rose::errorBox(lead.toStdString(), path.toStdString());
+        QVERIFY2(text.startsWith(lead), qPrintable(text));
+        text.remove(0, lead.size());
+        // Where a character of the path starts in what the box shows of it.
+        QList<qsizetype> starts;
+        static const QRegularExpression character(QStringLiteral("\\\\u[0-9A-F]{4}|."));
+        for (const QRegularExpressionMatch &match : character.globalMatch(shown))
+            starts << match.capturedStart();
+        starts << shown.size();
+        const qsizetype ellipsis = text.indexOf(QChar(0x2026));
+        if (ellipsis < 0) {
+            QCOMPARE(text, shown);
+            return;
+        }
+        // The start of the path and its end, each cut where a character starts.
+        const QString head = text.left(ellipsis);
+        const QString tail = text.mid(ellipsis + 1);
+        QVERIFY2(shown.startsWith(head) && starts.contains(head.size()), qPrintable(text));
+        QVERIFY2(shown.endsWith(tail) && starts.contains(shown.size() - tail.size()),
+                 qPrintable(text));
+        QVERIFY(tail.endsWith(QStringLiteral(".log")));
     }
 
     void readsLeftToRightInARightToLeftApplication() {

@@ -6,6 +6,7 @@
 #include "core/exceptions.h"
 #include "tests/support/application_access.h"
 #include "tests/support/bidi_rows.h"
+#include "tests/support/blank_rows.h"
 #include "tests/support/exercise.h"
 #include "tests/support/modal_dialog.h"
 #include "toolkit/error_prompt.h"
@@ -280,6 +281,8 @@ private slots:
         QTest::newRow("isolates and embeddings")
             << QStringLiteral("\u2067x\u202By\u202Dz\u2066") << true;
         QTest::newRow("Arabic") << QStringLiteral("\u0645\u0631\u062D\u0628\u0627") << true;
+        QTest::newRow("Braille blank lines")
+            << QString::fromStdString(test::blankLinesText()) << false;
     }
     void longAndStrangeTextsFitAndKeepTheProgramsWords() {
         QFETCH(QString, text);
@@ -333,8 +336,10 @@ private slots:
         const QStringList lines = seen.text.split(u'\n');
         for (const QString &line : lines) {
             QVERIFY(line.isEmpty() || line.startsWith(QChar(0x200E)));
+            // Nor does a blank character pose as an empty line or a gap.
             for (qsizetype at = 1; at < line.size(); ++at)
-                QVERIFY2(!test::isBidiControl(line[at].unicode()),
+                QVERIFY2(!test::isBidiControl(line[at].unicode()) &&
+                             !test::isBlank(line[at].unicode()),
                          qPrintable(QStringLiteral("U+%1 is shown")
                                         .arg(line[at].unicode(), 4, 16, QLatin1Char('0'))));
         }

@@ -19,7 +19,7 @@ std::size_t units(std::string_view text) {
 
 struct PathRow {
     const char *name;
-    const char *path;
+    const char *path; // as the system names it
     const char *separators;
     std::size_t width; // in units
     const char *shown; // without the lead
@@ -57,7 +57,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "/", 32, "/\u0160\u0160\u2026/z\u00E1hon.log"},
         PathRow{"NameTooLongKeepsItsEnd",
                 "/tmp/nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.log", "/", 30,
-                "\u2026nnnnnnn.log"}),
+                "\u2026nnnnnnn.log"},
+        // The controls of a path are shown as escapes, the bidirectional ones
+        // too, so that the box names the real file.
+        PathRow{"ControlsEscaped", "/tmp/line\nbreak\x1B[31m\u202Egol.exe", "/", 61,
+                "/tmp/line\\u000Abreak\\u001B[31m\\u202Egol.exe"},
+        // A shortened path is cut between its characters, never inside the
+        // escape that shows one: in the folder, in the name, and a Windows
+        // separator is never taken from an escape's backslash.
+        PathRow{"FolderCutBeforeAnEscape",
+                "/ab\x1B\x1B\x1B\x1B"
+                "cdefgh/name.log",
+                "/", 38, "/ab\\u001B\u2026/name.log"},
+        PathRow{"NameCutAfterAnEscape", "/tmp/\x1B[31mRRRRRRRRRRRRRRRRRRRR.log", "/", 49,
+                "\u2026[31mRRRRRRRRRRRRRRRRRRRR.log"},
+        PathRow{"EscapeInAWindowsName",
+                "C:\\Users\\aaaaaaaaaaaaaaaaaaaaaaaa\\a\x01"
+                "b.log",
+                "\\:", 40, "C:\\Users\u2026\\a\\u0001b.log"}),
     [](const testing::TestParamInfo<PathRow> &row) { return std::string(row.param.name); });
 
 TEST(PathInBoxWidth, InsideTheScreen) {

@@ -115,6 +115,25 @@ TEST(PromptShaper, TheMessagesLineBreaksStartNoLine) {
     }
 }
 
+// An escape stands for one character of the user's: neither a line's end
+// nor the cut of a shortened message falls inside one.
+TEST(PromptShaper, EscapesStayWhole) {
+    std::string blanks;
+    for (int i = 0; i < 300; ++i)
+        blanks += "\u2800";
+    const std::string message = "\"" + blanks + "\" is an invalid float.";
+    for (int width = 60; width <= 200; width += 10) {
+        const std::string shaped = shape(message, PromptRoom{width, 24});
+        // The message's lines: those before the blank line.
+        std::string seen = unmarked(shaped.substr(0, shaped.find("\n\n")));
+        for (std::size_t at; (at = seen.find("\\u2800")) != std::string::npos;)
+            seen.erase(at, 6);
+        EXPECT_EQ(seen.find_first_of("\\u280"), std::string::npos) << "width " << width << ":\n"
+                                                                   << shaped;
+        EXPECT_NE(shaped.find("\u2026"), std::string::npos) << "width " << width;
+    }
+}
+
 // A shortened message keeps the quotation mark that closes the user's words
 // and the words after it, on one line where they fit and on more where they
 // do not; the user's words are cut, with "…", before the quotation mark.

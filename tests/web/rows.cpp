@@ -1,8 +1,9 @@
-// Writes the tables that every program answers alike (keys, pastes, caret steps,
-// bidirectional controls, side lengths, the prompt's buttons) as JSON into
-// the file named by the first argument, for the browser tests, which run them
-// against the page.
+// Writes the tables that every program answers alike (keys, pastes, caret
+// steps, bidirectional controls, blank characters, side lengths, the prompt's
+// buttons) as JSON into the file named by the first argument, for the browser
+// tests, which run them against the page.
 #include "tests/support/bidi_rows.h"
+#include "tests/support/blank_rows.h"
 #include "tests/support/caption_rows.h"
 #include "tests/support/caret_rows.h"
 #include "tests/support/keyboard_rows.h"
@@ -108,6 +109,10 @@ int main(int argc, char **argv) {
                                   {"caretAfter", row.caretAfter}});
     for (const auto &row : rose::test::kBidiRows)
         rows["bidi"].push_back({{"name", row.name}, {"text", row.utf8}});
+    rows["blanks"] = {{"text", rose::test::blankLinesText()},
+                      {"characters", nlohmann::json::array()}};
+    for (const auto &row : rose::test::kBlankRows)
+        rows["blanks"]["characters"].push_back({{"name", row.name}, {"text", row.utf8}});
     for (const auto &row : rose::test::kCaptionRows)
         rows["captions"].push_back(
             {{"field", row.field},

@@ -2,11 +2,11 @@
 // tests/support/, and dumped by web_rows), run against the real page in a
 // real browser: each key row from where its focus starts, each paste row by
 // both paste keys (and by a drop where the rule changes it, at the text's end),
-// each caret step, each bidirectional control in the dialog's text, and every
-// side length under a decimal point and, with the browser's language Slovak,
-// a comma. Each table is a test of its own, so the tables run side by side.
+// each caret step, each bidirectional control in the dialog's text, a paste
+// of sentences between runs of blank characters, and every side length under
+// a decimal point and, with the browser's language Slovak, a comma. Each table is a test of its own, so the tables run side by side.
 //
-//   node tables.mjs BROWSER SITE_DIR SCREENSHOT_DIR ROWS_JSON keys|pastes|drops|carets|bidi|captions
+//   node tables.mjs BROWSER SITE_DIR SCREENSHOT_DIR ROWS_JSON keys|pastes|drops|carets|bidi|blanks|captions
 import fs from "node:fs";
 import { runPart } from "./harness.mjs";
 import { openPage, putOnClipboard, settle, promptShown } from "./page_steps.mjs";
@@ -253,6 +253,33 @@ async function bidiRows(t, check) {
     }
 }
 
+// Sentences between runs of blanks, pasted by Ctrl+V: the dialog shows each
+// blank as its escape, so no line of it is the clipboard's own.
+async function blankRows(t, check) {
+    const { page } = await openPage(t);
+    await page.evaluate(() => {
+        const field = document.querySelector(".rose-edit");
+        field.focus();
+        field.select();
+    });
+    await putOnClipboard(page, rows.blanks.text);
+    await press(page, "KeyV", ["Control"]);
+    await page.click(".rose-button");
+    await promptShown(page);
+    const shown = await page.evaluate(
+        () => document.getElementById("rose-prompt-text").textContent,
+    );
+    const kept = rows.blanks.characters
+        .filter((blank) => shown.includes(blank.text))
+        .map((blank) => blank.name);
+    await check(
+        kept.length === 0 && shown.startsWith('"12\\u2800\\u2800'),
+        `blanks: ${JSON.stringify(shown.split("\n")[0])}, blanks shown: ${kept.join(",")}`,
+    );
+    await page.keyboard.press("Enter");
+    await settle(page);
+}
+
 async function captionRows(t, check, language) {
     const { page } = await openPage(t, { language });
     for (const row of rows.captions) {
@@ -279,6 +306,7 @@ const tables = {
     drops: [rows.pastes.filter(changedByTheRule).length, dropRows],
     carets: [rows.carets.length, caretRows],
     bidi: [rows.bidi.length, bidiRows],
+    blanks: [1, blankRows],
     captions: [
         2 * rows.captions.length,
         async (t, check) => {

@@ -4,6 +4,7 @@
 #include "form_fixture.h"
 
 #include "tests/support/bidi_rows.h"
+#include "tests/support/blank_rows.h"
 
 #include "toolkit/application_platform.h"
 #include "toolkit/error_prompt.h"
@@ -290,9 +291,12 @@ TEST_P(PromptShapes, EveryLineFitsAndReadsInTheApplicationsDirection) {
         EXPECT_LE(watcher.seen.lineWidths[i], watcher.seen.column)
             << "line " << i << " is clipped or wrapped again";
         // No control to reorder the words, and no mark, which wine would show
-        // as a missing glyph: the dialog gives each line its direction.
-        for (const wchar_t c : line)
+        // as a missing glyph: the dialog gives each line its direction. No
+        // blank character either: the lines that look empty are the program's.
+        for (const wchar_t c : line) {
             EXPECT_FALSE(isBidiControl(c)) << "U+" << std::hex << int(c) << " is shown";
+            EXPECT_FALSE(isBlank(c)) << "U+" << std::hex << int(c) << " is shown";
+        }
     }
     // The dialog shows the lines as they are: it makes no more of them.
     EXPECT_LE(text->rect.bottom - text->rect.top,
@@ -324,11 +328,12 @@ TEST_P(PromptShapes, EveryLineFitsAndReadsInTheApplicationsDirection) {
 }
 
 // Every bidirectional control before "12" (the rows the Linux prompt runs
-// too), then texts too long for the dialog.
+// too), sentences between runs of blanks, then texts too long for the dialog.
 std::vector<ShapeRow> shapeRows() {
     std::vector<ShapeRow> rows;
     for (const BidiRow &row : kBidiRows)
         rows.push_back({row.name, std::string(row.utf8) + "12"});
+    rows.push_back({"BrailleBlankLines", blankLinesText()});
     rows.push_back({"LongLine", std::string(800, 'W'), true});
     rows.push_back({"Spaces", std::string(29998, ' ') + "12abc"});
     rows.push_back({"Megabyte", std::string(1 << 20, '7')});
