@@ -552,15 +552,22 @@ mergeInto(LibraryManager.library, {
     },
 
     rose_dom_prompt_chrome__deps: ["$RoseDom"],
+    // What the dialog takes around its text: measured with a text column
+    // larger than every other part (title bar, buttons), so that the column
+    // alone sets the dialog's size, and the rest is the space around it.
     rose_dom_prompt_chrome: function (width, height, lineHeight) {
         const dialog = RoseDom.prompt;
         const text = document.getElementById("rose-prompt-text");
+        const large = Math.max(window.innerWidth, window.innerHeight, 1000) * 4 + "px";
+        text.style.minWidth = large;
+        text.style.minHeight = large;
         const box = dialog.getBoundingClientRect();
         const column = text.getBoundingClientRect();
-        const style = getComputedStyle(text);
+        text.style.minWidth = "";
+        text.style.minHeight = "";
         HEAP32[width >> 2] = Math.ceil(box.width - column.width);
         HEAP32[height >> 2] = Math.ceil(box.height - column.height);
-        HEAP32[lineHeight >> 2] = Math.ceil(parseFloat(style.lineHeight));
+        HEAP32[lineHeight >> 2] = Math.ceil(parseFloat(getComputedStyle(text).lineHeight));
     },
 
     rose_dom_prompt_text_width__deps: ["$RoseDom"],
