@@ -31,7 +31,13 @@ async function promptFor(page, text) {
         const buttons = [...document.querySelectorAll("#rose-prompt .buttons button")].map(
             (button) => {
                 const box = button.getBoundingClientRect();
-                return { text: button.textContent, left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+                return {
+                    text: button.textContent,
+                    left: box.left,
+                    top: box.top,
+                    right: box.right,
+                    bottom: box.bottom,
+                };
             },
         );
         return {
@@ -57,7 +63,10 @@ const onScreen = (seen) =>
 async function screenshot(t, view, name) {
     if (!t.screenshotDir) return;
     await mkdir(t.screenshotDir, { recursive: true });
-    await view.page.screenshot({ path: join(t.screenshotDir, `${name}.png`), captureBeyondViewport: false });
+    await view.page.screenshot({
+        path: join(t.screenshotDir, `${name}.png`),
+        captureBeyondViewport: false,
+    });
 }
 
 const closePrompt = async (page) => {
@@ -98,7 +107,11 @@ await runTest({ checks: 2 * screens.length + 2 }, async (t) => {
                 `${name}: a long text keeps its closing quotation mark and the sentences`,
                 long.lines,
             );
-            await t.ok(onScreen(long), `${name}: with a long text, OK and Cancel are on the screen`, long);
+            await t.ok(
+                onScreen(long),
+                `${name}: with a long text, OK and Cancel are on the screen`,
+                long,
+            );
         }
         await closePrompt(page);
     }
