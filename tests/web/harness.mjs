@@ -22,7 +22,7 @@
 // What a test gets (t):
 //   t.server                      the site's server ({ url, origin, stop() })
 //   t.args                        the script's ARGS
-//   t.launch({ language })        a fresh browser asking for LANGUAGE first;
+//   t.launch({ language, firefoxPrefs })  a fresh browser asking for LANGUAGE first;
 //     .open(url, { init })        a tab there, INIT run before the page's own
 //                                 scripts: { page, requests, badResponses,
 //                                 failedRequests, errors }
@@ -188,7 +188,8 @@ class Session {
 
     // A fresh browser with a profile of its own, asking pages for LANGUAGE
     // (a tag such as "sk", "en-US" or "ar") first.
-    async launch({ language = "en-US" } = {}) {
+    // FIREFOX_PREFS: preferences of Firefox's, for what Chromium's driver emulates.
+    async launch({ language = "en-US", firefoxPrefs = {} } = {}) {
         const profile = await mkdtemp(join(tmpdir(), `rose-web-${this.browserName}-`));
         this.defer(() => rm(profile, { recursive: true, force: true }));
         const options =
@@ -204,6 +205,7 @@ class Session {
                       extraPrefsFirefox: {
                           "intl.accept_languages": language,
                           "intl.locale.requested": language,
+                          ...firefoxPrefs,
                       },
                   };
         // puppeteer ends a browser that has not answered within the timeout.
