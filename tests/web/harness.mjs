@@ -30,7 +30,8 @@
 //   t.waitForState(view, state), t.exitCode(view), t.waitForExit(view)
 //   t.screenshot(view, name)      NAME.png in the screenshot folder
 //   await t.ok(condition, name, detail), await t.equal(actual, expected, name)
-//   t.serve(dir), t.defer(fn)     another server; something to undo at the end
+//   t.serve(dir, { log }), t.defer(fn)  another server (LOG: its lines name
+//                                 each request); something to undo at the end
 //
 // When a test fails, each page it opened is saved as failure-N.png.
 //
@@ -175,9 +176,10 @@ class Session {
         this.cleanups.push(fn);
     }
 
-    // A server for DIR (the test's site by default), stopped at the end.
-    async serve(dir = this.siteDir) {
-        const server = await startSiteServer(dir);
+    // A server for DIR (the test's site by default), stopped at the end;
+    // with LOG its lines name each request it answered.
+    async serve(dir = this.siteDir, { log = false } = {}) {
+        const server = await startSiteServer(dir, { log });
         lastResorts.add(server.kill);
         this.defer(async () => {
             await server.stop();

@@ -69,7 +69,7 @@ export function eslintConfig({ js, globals }) {
             rules: { "no-restricted-syntax": ["error", noGlobalProperty] },
         },
         {
-            files: ["tools/**/*.mjs"],
+            files: ["tools/**/*.mjs", "app/web/*.mjs"],
             languageOptions: { sourceType: "module", globals: globals.node },
         },
         {
