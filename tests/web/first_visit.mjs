@@ -32,18 +32,17 @@ await runTest({ checks: 4 }, async (t) => {
         polling: 100,
     });
 
-    // Each request the server answered, by its path.
+    // Each request the server answered, by the file it names (a folder's
+    // address names its index.html).
     const counts = {};
     for (const line of server.lines.slice(1)) {
-        const [, path] = line.split(" ");
+        const path = line.split(" ")[1].replace(/\/$/, "/index.html");
         counts[path] = (counts[path] ?? 0) + 1;
     }
     const twice = Object.entries(counts).filter(([, count]) => count > 1);
     await t.equal(twice, [], "no file was downloaded twice");
     const files = (await filesOf(join(dir, "exercise"))).map((file) => `/exercise/${file}`);
-    const missed = files.filter(
-        (path) => !counts[path] && !(path.endsWith("/index.html") && counts["/exercise/"]),
-    );
+    const missed = files.filter((path) => !counts[path]);
     await t.equal(missed, [], "every file of the site was downloaded, once");
     await t.ok(
         counts["/exercise"] === 1 && view.page.url() === `${address}/`,
