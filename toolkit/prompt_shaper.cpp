@@ -312,7 +312,8 @@ PromptRoom promptRoom(int screenWidth, int screenHeight, int chromeWidth, int ch
                       int lineHeight, int dpi) {
     PromptRoom room;
     const int widest = kPromptMaxWidth * std::max(dpi, 1) / kPromptDesignDpi;
-    room.width = std::max(1, std::min(screenWidth / 2, widest) - chromeWidth);
+    const int narrowest = std::min(screenWidth, kPromptNarrowestWidth);
+    room.width = std::max(1, std::max(std::min(screenWidth / 2, widest), narrowest) - chromeWidth);
     room.lines = std::clamp((screenHeight - 2 * kPromptScreenMargin - chromeHeight) /
                                 std::max(1, lineHeight),
                             1, kPromptMaxLines);

@@ -34,6 +34,10 @@ using TextMeasure = std::function<int(std::string_view)>;
 // so a long message is broken into lines a reader can follow.
 inline constexpr int kPromptMaxWidth = 500;
 inline constexpr int kPromptDesignDpi = 96;
+// Half a narrow screen (a phone's) would leave the text a few letters a line:
+// the dialog takes at least this many pixels, or the whole width of a screen
+// narrower than that.
+inline constexpr int kPromptNarrowestWidth = 400;
 // The most lines the dialog's text takes, its own words included: more
 // would not be read.
 inline constexpr int kPromptMaxLines = 16;

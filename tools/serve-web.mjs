@@ -3,11 +3,16 @@
 // browser and for the browser tests. Prints its address as one line once it
 // listens; stops on Ctrl+C or SIGTERM.
 //
-//   node tools/serve-web.mjs DIR [--port N]     (port 0, the default: any free one)
+//   node tools/serve-web.mjs DIR [--port N] [--log]   (port 0, the default: any free one)
+//
+// With --log each request is printed too, after the address: its method,
+// path and status ("GET /roses.jpg 200").
 //
 // Only files inside DIR are served (no "..", no symbolic link that leads out
 // of it), "/" is DIR/index.html (and "/a/" is DIR/a/index.html: a site may
-// be tried on a sub-path), and no folder is listed. Each answer carries
+// be tried on a sub-path), a folder's address without its closing slash is
+// sent there (301, kept by the browser: offline it still leads to the
+// folder), and no folder is listed. Each answer carries
 // the page's content security policy (app/web/content-security-policy.txt),
 // as a header, where frame-ancestors counts too.
 import { createReadStream } from "node:fs";
@@ -43,7 +48,9 @@ const types = {
 };
 
 function usage(message) {
-    process.stderr.write(`serve-web: ${message}\nusage: node tools/serve-web.mjs DIR [--port N]\n`);
+    process.stderr.write(
+        `serve-web: ${message}\nusage: node tools/serve-web.mjs DIR [--port N] [--log]\n`,
+    );
     process.exit(2);
 }
 
@@ -52,7 +59,10 @@ function parseArguments(args) {
     try {
         parsed = parseArgs({
             args,
-            options: { port: { type: "string", default: "0" } },
+            options: {
+                port: { type: "string", default: "0" },
+                log: { type: "boolean", default: false },
+            },
             allowPositionals: true,
         });
     } catch (error) {
@@ -63,7 +73,7 @@ function parseArguments(args) {
         usage(`not a port: ${values.port}`);
     if (positionals.length === 0) usage("the site folder is missing");
     if (positionals.length > 1) usage(`one folder only, not also ${positionals[1]}`);
-    return { dir: positionals[0], port: Number(values.port) };
+    return { dir: positionals[0], port: Number(values.port), log: values.log };
 }
 
 // The file that URL path PATHNAME names inside ROOT (a real path), or null
@@ -86,6 +96,7 @@ async function fileFor(root, pathname) {
         const real = await realpath(wanted);
         if (!real.startsWith(root + sep)) return null;
         const info = await stat(real);
+        if (info.isDirectory() && !path.endsWith("/")) return { folder: true };
         return info.isFile() ? { path: real, size: info.size } : null;
     } catch {
         return null;
@@ -106,8 +117,18 @@ async function answer(root, request, response) {
         response.end("method not allowed\n");
         return;
     }
-    const pathname = new URL(request.url, "http://127.0.0.1").pathname;
-    const file = await fileFor(root, pathname);
+    const address = new URL(request.url, "http://127.0.0.1");
+    const file = await fileFor(root, address.pathname);
+    if (file?.folder) {
+        // A folder moved for good: the browser keeps the answer a year.
+        response.writeHead(301, {
+            Location: `${address.pathname}/${address.search}`,
+            "Cache-Control": "max-age=31536000",
+            "Content-Type": "text/plain; charset=utf-8",
+        });
+        response.end("moved\n");
+        return;
+    }
     if (file === null) {
         response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" });
         response.end("not found\n");
@@ -126,7 +147,7 @@ async function answer(root, request, response) {
     stream.pipe(response);
 }
 
-const { dir, port } = parseArguments(process.argv.slice(2));
+const { dir, port, log } = parseArguments(process.argv.slice(2));
 let root;
 try {
     root = await realpath(dir);
@@ -136,6 +157,10 @@ try {
 }
 
 const server = createServer((request, response) => {
+    if (log)
+        response.on("finish", () =>
+            process.stdout.write(`${request.method} ${request.url} ${response.statusCode}\n`),
+        );
     answer(root, request, response).catch((error) => {
         process.stderr.write(`serve-web: ${request.url}: ${error.message}\n`);
         if (!response.headersSent) response.writeHead(500);

@@ -7,8 +7,11 @@
 # app/web/page/ (index.html with the content security policy of
 # app/web/content-security-policy.txt written in), the photograph, the icons,
 # a subset of DejaVu Sans as WOFF2, the web app manifest and the service
-# worker, whose list of files and cache version are stamped in from the
-# files' contents; then OUTPUT.zip. The
+# worker, whose list of files (each with its SHA-256) and cache version are
+# stamped in from the files' contents; then OUTPUT.zip, which holds besides
+# the one-file page zahon.html (app/web/one_file.mjs: the page with all it
+# loads inside it, for a browser that refuses a page opened from a file the
+# files beside it) and README.txt (how to open or host it). The
 # folder is made anew each time, so nothing of an older build stays in it.
 # The folder's path is the target's property ROSE_SITE_DIR.
 #
@@ -90,37 +93,51 @@ if(CMAKE_SCRIPT_MODE_FILE)
     endif()
     file(COPY_FILE ${ROSE_SITE_MANIFEST} ${out}/manifest.webmanifest)
 
-    # The service worker caches every file of the site, and "./" (the page
-    # as a visit starts it). Its cache version is a hash of the files' names
-    # and contents: any change to the site makes a new worker, which
-    # replaces the old copies.
+    # The service worker caches every file of the site, each checked by its
+    # SHA-256 (so that it can take the browser's copy of what the page
+    # fetched). Its cache version is a hash of the files' names and
+    # contents: any change to the site makes a new worker, which replaces
+    # the old copies.
     file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${out} ${out}/*)
     list(SORT files)
     set(digest_input "")
-    # The worker's list is one string in its source: the build writes the
-    # strings between its quotes.
-    set(ROSE_SITE_FILES "./")
+    # The worker's list is one pair of strings in its source: the build
+    # writes the pairs between its quotes.
+    set(ROSE_SITE_FILES "")
     foreach(file ${files})
         file(SHA256 ${out}/${file} hash)
         string(APPEND digest_input "${hash}  ${file}\n")
-        string(APPEND ROSE_SITE_FILES "\",\n    \"${file}")
+        if(NOT ROSE_SITE_FILES STREQUAL "")
+            string(APPEND ROSE_SITE_FILES "\"],\n    [\"")
+        endif()
+        string(APPEND ROSE_SITE_FILES "${file}\", \"${hash}")
     endforeach()
     string(SHA256 digest "${digest_input}")
     string(SUBSTRING ${digest} 0 16 ROSE_SITE_VERSION)
     configure_file(${ROSE_SITE_WORKER} ${out}/sw.js @ONLY)
 
-    # The ZIP holds the folder under its own name, its files in a fixed order,
-    # dated alike whenever they were built.
-    get_filename_component(parent ${out} DIRECTORY)
+    # The ZIP holds the folder under its own name, with the one-file page
+    # and the README beside its files, in a fixed order, dated alike
+    # whenever they were built. It is packed from a copy of its own.
     get_filename_component(folder ${out} NAME)
-    set(members ${folder}/sw.js)
+    set(staging ${out}.zip-staging)
+    file(REMOVE_RECURSE ${staging})
+    file(COPY ${out} DESTINATION ${staging})
+    execute_process(COMMAND ${ROSE_NODE} ${ROSE_SITE_ONE_FILE} ${out} ${staging}/${folder}/zahon.html
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "cannot make the one-file page (${status})")
+    endif()
+    file(COPY_FILE ${ROSE_SITE_README} ${staging}/${folder}/README.txt)
+    set(members ${folder}/sw.js ${folder}/zahon.html ${folder}/README.txt)
     foreach(file ${files})
         list(APPEND members ${folder}/${file})
     endforeach()
     list(SORT members)
     execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${out}.zip --format=zip
         "--mtime=2000-01-01 00:00:00 UTC" -- ${members}
-        WORKING_DIRECTORY ${parent} RESULT_VARIABLE status)
+        WORKING_DIRECTORY ${staging} RESULT_VARIABLE status)
+    file(REMOVE_RECURSE ${staging})
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "cannot make ${out}.zip")
     endif()
@@ -128,6 +145,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 find_program(ROSE_PYFTSUBSET pyftsubset REQUIRED)
+find_program(ROSE_NODE node REQUIRED)
 set(ROSE_SITE_FONT_SOURCE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH
     "The font the site's subset is made from")
 
@@ -167,10 +185,12 @@ function(rose_web_site)
             -DROSE_SITE_ICON_SIZES=${icon_sizes} -DROSE_SITE_FONT=${font}
             -DROSE_SITE_MANIFEST=${web}/manifest.webmanifest -DROSE_SITE_WORKER=${web}/sw.js
             -DROSE_SITE_POLICY=${web}/content-security-policy.txt
+            -DROSE_NODE=${ROSE_NODE} -DROSE_SITE_ONE_FILE=${web}/one_file.mjs
+            -DROSE_SITE_README=${web}/README.txt
             -P ${script}
         DEPENDS ${site_PROGRAM} $<TARGET_FILE:${site_PROGRAM}> ${page_files} ${images}/roses.jpg
             ${icons} ${font} rose_web_font ${web}/manifest.webmanifest ${web}/sw.js
-            ${web}/content-security-policy.txt ${script}
+            ${web}/content-security-policy.txt ${web}/one_file.mjs ${web}/README.txt ${script}
         COMMENT "Making the site ${site_OUTPUT}"
         VERBATIM)
     add_custom_target(${site_NAME} ALL DEPENDS ${site_OUTPUT}/sw.js ${site_OUTPUT}.zip)

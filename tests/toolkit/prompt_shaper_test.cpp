@@ -284,7 +284,8 @@ struct RoomRow {
 
 class PromptRoomRows : public testing::TestWithParam<RoomRow> {};
 
-// The room is half the screen wide at most, and as many lines as are read,
+// The room is half the screen wide at most (but the whole of a narrow one,
+// up to the narrowest dialog), and as many lines as are read,
 // or as leave the dialog with its buttons on the screen, whichever is fewer.
 TEST_P(PromptRoomRows, LeavesTheButtonsOnTheScreenAndUsesWhatIsLeft) {
     const RoomRow &row = GetParam();
@@ -323,6 +324,19 @@ INSTANTIATE_TEST_SUITE_P(
         // At a higher dpi the widest line holds as many letters as at 96.
         RoomRow{"Wide2560x1440At192dpi", 2560, 1440, 200, 200, 20, 192, {800, kPromptMaxLines}},
         RoomRow{"Wide1920x1080At144dpi", 1920, 1080, 150, 150, 15, 144, {600, kPromptMaxLines}},
+        // A phone: the whole width, less what the dialog takes around its text.
+        RoomRow{"Phone360x740", 360, 740, 18, 98, 17, 96, {342, kPromptMaxLines}},
+        RoomRow{"Phone320x568", 320, 568, 18, 98, 17, 96, {302, kPromptMaxLines}},
+        // Half of a narrow screen is less than the narrowest dialog.
+        RoomRow{"Narrow640x480",
+                640,
+                480,
+                78,
+                98,
+                17,
+                96,
+                {kPromptNarrowestWidth - 78, kPromptMaxLines}},
+        RoomRow{"Narrow800x600", 800, 600, 78, 98, 17, 96, {400 - 78, kPromptMaxLines}},
         RoomRow{"SmallerThanTheDialog", 200, 100, 300, 300, 10, 96, {1, 1}}),
     [](const auto &row) { return std::string(row.param.name); });
 

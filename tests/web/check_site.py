@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks a built site folder and its ZIP: the service worker lists every file
-and no other, under the version the files' contents give; the ZIP holds the
-same files; the page carries the content security policy; the manifest
+and no other, each with the SHA-256 of its contents, under the version the
+files' contents give; the ZIP holds the same files, and besides them the
+one-file page (which loads nothing from beside it) and the README; the page carries the content security policy; the manifest
 names the six icons; the font subset covers the
 characters the page writes (Slovak, Arabic, the ellipsis) and stays small.
 
@@ -46,8 +47,9 @@ def main(site):
     files = sorted(str(p.relative_to(site)) for p in site.rglob("*") if p.is_file() and p.name != "sw.js")
 
     worker = (site / "sw.js").read_text(encoding="utf-8")
-    listed = json.loads(re.search(r"const files = (\[.*?\]);", worker, re.S).group(1))
-    check(listed == ["./"] + files, "the service worker lists every file of the site", listed)
+    listed = json.loads(re.search(r"const files = (\[\[.*?\]\]);", worker, re.S).group(1))
+    check(listed == [[f, hashlib.sha256((site / f).read_bytes()).hexdigest()] for f in files],
+          "the service worker lists every file of the site with its SHA-256", listed)
     digest = "".join(f"{hashlib.sha256((site / f).read_bytes()).hexdigest()}  {f}\n" for f in files)
     version = hashlib.sha256(digest.encode()).hexdigest()[:16]
     stamped = re.search(r'const version = "([0-9a-f]+)";', worker)
@@ -58,8 +60,23 @@ def main(site):
         members = sorted(archive.namelist())
         same = all(archive.read(f"{site.name}/{f}") == (site / f).read_bytes() for f in files + ["sw.js"]
                    if f"{site.name}/{f}" in members)
-    check(members == sorted(f"{site.name}/{f}" for f in files + ["sw.js"]) and same,
-          "the ZIP holds the folder's files, the same bytes", members)
+        extras = ["zahon.html", "README.txt"]
+        one_file = archive.read(f"{site.name}/zahon.html").decode() if f"{site.name}/zahon.html" in members else ""
+        readme = archive.read(f"{site.name}/README.txt").decode() if f"{site.name}/README.txt" in members else ""
+    check(members == sorted(f"{site.name}/{f}" for f in files + ["sw.js"] + extras) and same,
+          "the ZIP holds the folder's files, the same bytes, the one-file page and the README", members)
+    # What the one-file page loads is inside it: every address is data, but
+    # the link to itself.
+    addresses = re.findall(r'(?:src|href)="([^"]*)"', one_file)
+    outside = [a[:60] for a in addresses if not a.startswith("data:") and a != "zahon.html"]
+    check(one_file.startswith("<!DOCTYPE html>") and len(addresses) >= 2 and not outside
+          and all(f'data-{name}="data:{kind};base64,' in one_file
+                  for name, kind in [("program", "text/javascript"), ("wasm", "application/wasm"),
+                                     ("photograph", "image/jpeg")])
+          and 'href="page.css"' not in one_file and "<style>" in one_file,
+          "the one-file page holds what it loads", outside)
+    check("zahon.html" in readme and "http.server" in readme and "Otvorte" in readme and "Open" in readme,
+          "the README says in Slovak and English how to open and host the site")
 
     # The page's policy is the site's (the server sends the same), but for
     # framing, which only a header can forbid.
@@ -77,6 +94,8 @@ def main(site):
           "the manifest names the six icons the site has")
     check((manifest["start_url"], manifest["display"], manifest["background_color"], manifest["theme_color"])
           == (".", "standalone", "#FF00FF", "#FF00FF"), "the manifest starts the page alone, in magenta")
+    check((manifest["name"], manifest["short_name"], manifest["lang"]) == ("Záhon ruží", "Záhon ruží", "sk"),
+          "the manifest names the exercise as a pupil knows it", manifest["name"])
 
     font_path = site / "fonts" / "dejavu-sans.woff2"
     size = font_path.stat().st_size
@@ -94,7 +113,7 @@ def main(site):
           sorted(features))
 
     print(f"{passed} passed, {failed} failed")
-    return 0 if failed == 0 and passed == 10 else 1
+    return 0 if failed == 0 and passed == 13 else 1
 
 
 if __name__ == "__main__":

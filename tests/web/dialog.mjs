@@ -260,6 +260,64 @@ async function logPart(t, check) {
     );
 }
 
+async function languagePart(t, check) {
+    // The program's English words are marked English on the Slovak page;
+    // the page's own note at the end is Slovak, and its button starts again.
+    const { page } = await openPage(t, { language: "sk" });
+    await promptFor(page, "abc");
+    const marks = await page.evaluate(() => {
+        const language = (element) => element.closest("[lang]")?.lang ?? "";
+        const parts = [
+            document.getElementById("rose-prompt-title"),
+            document.getElementById("rose-prompt-text"),
+            ...document.querySelectorAll("#rose-prompt button"),
+        ];
+        return {
+            page: document.documentElement.lang,
+            window: language(document.querySelector(".rose-label")),
+            prompt: parts.map(language),
+        };
+    });
+    await check(
+        marks.page === "sk" &&
+            marks.window === "sk" &&
+            marks.prompt.length === 5 &&
+            marks.prompt.every((mark) => mark === "en"),
+        `the dialog's title, text and buttons are marked English: ${JSON.stringify(marks)}`,
+    );
+    await page.keyboard.press("Escape");
+    await ended(page);
+    const note = await page.evaluate(() => {
+        const section = document.getElementById("rose-ended");
+        return {
+            language: section.closest("[lang]").lang,
+            english: [...section.querySelectorAll("[lang]")].length,
+            text: section.innerText,
+            button: section.querySelector("button")?.textContent ?? null,
+        };
+    });
+    await check(
+        note.language === "sk" &&
+            note.english === 0 &&
+            /Cvičenie sa skončilo/.test(note.text) &&
+            note.button === "Začať znova",
+        `the ended page is Slovak with a button to start again: ${JSON.stringify(note)}`,
+    );
+    await t.screenshot({ page }, "ended");
+    await page.click("#rose-ended button");
+    await page.waitForFunction(() => document.documentElement.dataset.roseState === "running", {
+        timeout: 30000,
+    });
+    const again = await page.evaluate(() => ({
+        forms: document.querySelectorAll(".rose-form").length,
+        code: document.documentElement.dataset.roseExitCode ?? null,
+    }));
+    await check(
+        again.forms === 1 && again.code === null,
+        `the button starts the exercise again: ${JSON.stringify(again)}`,
+    );
+}
+
 const parts = {
     prompt: [8, promptPart],
     ends: [6, endsPart],
@@ -267,5 +325,6 @@ const parts = {
     arabic: [2, arabicPart],
     startup: [2, startupPart],
     log: [1, logPart],
+    language: [3, languagePart],
 };
 await runPart(parts, part, 200);

@@ -22,7 +22,7 @@
 // What a test gets (t):
 //   t.server                      the site's server ({ url, origin, stop() })
 //   t.args                        the script's ARGS
-//   t.launch({ language })        a fresh browser asking for LANGUAGE first;
+//   t.launch({ language, firefoxPrefs })  a fresh browser asking for LANGUAGE first;
 //     .open(url, { init })        a tab there, INIT run before the page's own
 //                                 scripts: { page, requests, badResponses,
 //                                 failedRequests, errors }
@@ -30,7 +30,8 @@
 //   t.waitForState(view, state), t.exitCode(view), t.waitForExit(view)
 //   t.screenshot(view, name)      NAME.png in the screenshot folder
 //   await t.ok(condition, name, detail), await t.equal(actual, expected, name)
-//   t.serve(dir), t.defer(fn)     another server; something to undo at the end
+//   t.serve(dir, { log }), t.defer(fn)  another server (LOG: its lines name
+//                                 each request); something to undo at the end
 //
 // When a test fails, each page it opened is saved as failure-N.png.
 //
@@ -175,9 +176,10 @@ class Session {
         this.cleanups.push(fn);
     }
 
-    // A server for DIR (the test's site by default), stopped at the end.
-    async serve(dir = this.siteDir) {
-        const server = await startSiteServer(dir);
+    // A server for DIR (the test's site by default), stopped at the end;
+    // with LOG its lines name each request it answered.
+    async serve(dir = this.siteDir, { log = false } = {}) {
+        const server = await startSiteServer(dir, { log });
         lastResorts.add(server.kill);
         this.defer(async () => {
             await server.stop();
@@ -188,7 +190,8 @@ class Session {
 
     // A fresh browser with a profile of its own, asking pages for LANGUAGE
     // (a tag such as "sk", "en-US" or "ar") first.
-    async launch({ language = "en-US" } = {}) {
+    // FIREFOX_PREFS: preferences of Firefox's, for what Chromium's driver emulates.
+    async launch({ language = "en-US", firefoxPrefs = {} } = {}) {
         const profile = await mkdtemp(join(tmpdir(), `rose-web-${this.browserName}-`));
         this.defer(() => rm(profile, { recursive: true, force: true }));
         const options =
@@ -204,6 +207,7 @@ class Session {
                       extraPrefsFirefox: {
                           "intl.accept_languages": language,
                           "intl.locale.requested": language,
+                          ...firefoxPrefs,
                       },
                   };
         // puppeteer ends a browser that has not answered within the timeout.

@@ -143,6 +143,13 @@ test("sends the content security policy of app/web/content-security-policy.txt",
         );
 });
 
+test("sends a folder's address without its slash to the folder, for the browser to keep", async () => {
+    const answer = await get("/icons?x=1");
+    assert.equal(answer.status, 301);
+    assert.equal(answer.headers.location, "/icons/?x=1");
+    assert.equal(answer.headers["cache-control"], "max-age=31536000");
+});
+
 test("refuses what is not a file inside its folder", async () => {
     for (const path of [
         "/../secret.txt",
@@ -151,7 +158,7 @@ test("refuses what is not a file inside its folder", async () => {
         "/..%5csecret.txt",
         "/outside.txt",
         "/up/secret.txt",
-        "/icons",
+        "/up",
         "/icons/",
         "/nothing",
         "/index.html%00",

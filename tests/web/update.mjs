@@ -1,7 +1,9 @@
 // A rebuilt site replaces the copies the service worker kept: a new version
 // is cached whole, the old version's cache is removed, and the next visit
-// gets the new files. The rebuild is a copy of the site with a changed style
-// sheet and the worker's version stamped anew, as the build would.
+// gets the new files, though the browser's own cache still holds the old
+// ones. The rebuild is a copy of the site with a changed style sheet, its
+// hash and the worker's version stamped anew, as the build would.
+import { createHash } from "node:crypto";
 import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -45,16 +47,20 @@ await runTest({ checks: 5 }, async (t) => {
 
     // The rebuild.
     const marker = "/* rebuilt */\n";
-    await writeFile(
-        join(site, "page.css"),
-        marker + (await readFile(join(site, "page.css"), "utf8")),
-    );
+    const sha256 = (text) => createHash("sha256").update(text).digest("hex");
+    const oldCss = await readFile(join(site, "page.css"), "utf8");
+    await writeFile(join(site, "page.css"), marker + oldCss);
     const worker = await readFile(join(site, "sw.js"), "utf8");
-    const stamped = worker.replace(
-        /const version = "([0-9a-f]+)";/,
-        (_, old) => `const version = "${old.split("").reverse().join("")}";`,
+    const stamped = worker
+        .replace(
+            /const version = "([0-9a-f]+)";/,
+            (_, old) => `const version = "${old.split("").reverse().join("")}";`,
+        )
+        .replace(`["page.css", "${sha256(oldCss)}"]`, `["page.css", "${sha256(marker + oldCss)}"]`);
+    await t.ok(
+        stamped.includes(sha256(marker + oldCss)) && !stamped.includes(sha256(oldCss)),
+        "the worker's version and the style sheet's hash are stamped anew",
     );
-    await t.ok(stamped !== worker, "the worker's version is stamped anew");
     await writeFile(join(site, "sw.js"), stamped);
 
     // The browser looks for a new worker at each visit; here it is asked to at once.

@@ -238,6 +238,16 @@ mergeInto(LibraryManager.library, {
             element.spellcheck = false;
             element.autocomplete = "off";
             element.setAttribute("autocapitalize", "off");
+            // It takes a number: a touch keyboard offers digits and the separator.
+            element.inputMode = "decimal";
+            // A finger's target around it (the page's style shows it on touch screens).
+            const target = document.createElement("div");
+            target.className = "rose-touch-target";
+            target.addEventListener("click", function () {
+                element.focus();
+            });
+            element.roseTouchTarget = target;
+            RoseDom.elements[form].append(target);
             element.addEventListener("paste", RoseDom.onPaste);
             element.addEventListener("drop", RoseDom.onDrop);
             element.addEventListener("animationend", function () {
@@ -284,6 +294,7 @@ mergeInto(LibraryManager.library, {
     rose_dom_remove: function (id) {
         const element = RoseDom.elements[id];
         element.remove();
+        if (element.roseTouchTarget) element.roseTouchTarget.remove();
         RoseDom.elements[id] = null;
     },
 
@@ -313,11 +324,14 @@ mergeInto(LibraryManager.library, {
 
     rose_dom_set_bounds__deps: ["$RoseDom"],
     rose_dom_set_bounds: function (id, left, top, width, height) {
-        const style = RoseDom.elements[id].style;
-        style.left = left + "px";
-        style.top = top + "px";
-        style.width = width + "px";
-        style.height = height + "px";
+        const element = RoseDom.elements[id];
+        for (const placed of [element, element.roseTouchTarget]) {
+            if (!placed) continue;
+            placed.style.left = left + "px";
+            placed.style.top = top + "px";
+            placed.style.width = width + "px";
+            placed.style.height = height + "px";
+        }
     },
 
     rose_dom_set_width__deps: ["$RoseDom"],
@@ -552,15 +566,22 @@ mergeInto(LibraryManager.library, {
     },
 
     rose_dom_prompt_chrome__deps: ["$RoseDom"],
+    // What the dialog takes around its text: measured with a text column
+    // larger than every other part (title bar, buttons), so that the column
+    // alone sets the dialog's size, and the rest is the space around it.
     rose_dom_prompt_chrome: function (width, height, lineHeight) {
         const dialog = RoseDom.prompt;
         const text = document.getElementById("rose-prompt-text");
+        const large = Math.max(window.innerWidth, window.innerHeight, 1000) * 4 + "px";
+        text.style.minWidth = large;
+        text.style.minHeight = large;
         const box = dialog.getBoundingClientRect();
         const column = text.getBoundingClientRect();
-        const style = getComputedStyle(text);
+        text.style.minWidth = "";
+        text.style.minHeight = "";
         HEAP32[width >> 2] = Math.ceil(box.width - column.width);
         HEAP32[height >> 2] = Math.ceil(box.height - column.height);
-        HEAP32[lineHeight >> 2] = Math.ceil(parseFloat(style.lineHeight));
+        HEAP32[lineHeight >> 2] = Math.ceil(parseFloat(getComputedStyle(text).lineHeight));
     },
 
     rose_dom_prompt_text_width__deps: ["$RoseDom"],

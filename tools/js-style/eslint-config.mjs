@@ -49,8 +49,9 @@ export function eslintConfig({ js, globals }) {
             },
         },
         {
+            // A classic script, which imports the program's loader when it runs.
             files: ["app/web/page/**/*.js"],
-            languageOptions: { sourceType: "module", globals: globals.browser },
+            languageOptions: { sourceType: "script", globals: globals.browser },
             rules: { "no-restricted-syntax": ["error", noGlobalProperty] },
         },
         {
@@ -68,7 +69,7 @@ export function eslintConfig({ js, globals }) {
             rules: { "no-restricted-syntax": ["error", noGlobalProperty] },
         },
         {
-            files: ["tools/**/*.mjs"],
+            files: ["tools/**/*.mjs", "app/web/*.mjs"],
             languageOptions: { sourceType: "module", globals: globals.node },
         },
         {
