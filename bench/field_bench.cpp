@@ -8,7 +8,7 @@
 #include "app/tapplication.h"
 #include "bench/offscreen_exercise.h"
 #include "tests/support/exercise.h"
-#include "toolkit/field_policy.h"
+#include "toolkit/rules/field_policy.h"
 #include "ui/tform1.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "tests/support/modal_dialog.h"
 #include "toolkit/error_prompt.h"
 #include "toolkit/guarded.h"
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/rules/prompt_shaper.h"
 #include "ui/tform1.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 #include "app/tapplication.h"
 #include "tests/support/exercise.h"
 #include "tests/support/paste_rows.h"
-#include "toolkit/field_policy.h"
 #include "toolkit/qt/field_paste.h"
+#include "toolkit/rules/field_policy.h"
 #include "ui/tform1.h"
 
 #include <QAction>

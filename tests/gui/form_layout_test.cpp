@@ -1,9 +1,9 @@
 // The exercise window as laid out: place, size, colours, labels, field, picture.
 #include "core/exceptions.h"
 #include "toolkit/backend_services.h"
-#include "toolkit/bad_picture.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/jpeg_decoder.h"
+#include "toolkit/rules/bad_picture.h"
 #include "ui/tform1.h"
 
 #include <QAccessible>

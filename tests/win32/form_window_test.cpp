@@ -4,7 +4,7 @@
 
 #include "core/platform/utf16.h"
 #include "toolkit/backend_services.h"
-#include "toolkit/bad_picture.h"
+#include "toolkit/rules/bad_picture.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/label_font.h"
 #include "toolkit/win32/wic_decoder.h"

@@ -7,7 +7,7 @@
 
 #include "toolkit/application_platform.h"
 #include "toolkit/error_prompt.h"
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/rules/prompt_shaper.h"
 
 #include <atomic>
 #include <string>
