@@ -101,7 +101,7 @@ int main(int argc, char **argv) {
     host.main = &form;
     form.loadLayout();
     form.ShowAndActivate();
-    const HWND field = form.Edit1->Handle();
+    const HWND field = form.lengthField()->Handle();
     SetFocus(field);
     for (int i = 0; i < 50; ++i) {
         processPendingMessages();

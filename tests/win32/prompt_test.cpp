@@ -174,7 +174,7 @@ TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
     TForm other;
     press(VK_TAB);
     const HWND focused = focus();
-    ASSERT_EQ(focused, form->Edit1->Handle());
+    ASSERT_EQ(focused, form->lengthField()->Handle());
     Watcher watcher(other.Handle(), Act::Ok);
     const PromptAnswer answer =
         errorPrompt("\"abc\" is an invalid float.", "\r\rPress OK to ignore.\rPress Cancel.",
