@@ -4,7 +4,7 @@
 #include "core/exceptions.h"
 #include "core/log_escape.h"
 #include "core/stack_trace.h"
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/rules/prompt_shaper.h"
 
 #include <exception>
 #include <utility>

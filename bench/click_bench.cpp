@@ -34,19 +34,19 @@ public:
 
 void BM_ClickToRepaintedResult(benchmark::State &state) {
     PaintCounter counter;
-    gForm->Label4->installEventFilter(&counter);
+    gForm->resultLine()->installEventFilter(&counter);
     const QString texts[] = {QStringLiteral("20"), QStringLiteral("12.5"),
                              QStringLiteral("100.75")};
     std::size_t i = 0;
     for (auto _ : state) {
-        gForm->Edit1->setText(texts[i++ % 3]);
-        gForm->Button1->click();
+        gForm->lengthField()->setText(texts[i++ % 3]);
+        gForm->computeButton()->click();
         // The repaint happens when the queued update request is handled.
         QCoreApplication::processEvents();
     }
     state.counters["label_paints_per_click"] =
         benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
-    gForm->Label4->removeEventFilter(&counter);
+    gForm->resultLine()->removeEventFilter(&counter);
 }
 BENCHMARK(BM_ClickToRepaintedResult)->Unit(benchmark::kMicrosecond);
 
@@ -67,14 +67,14 @@ void BM_HugePasteToErrorDialog(benchmark::State &state) {
     const QString text = huge + QStringLiteral("x");
     for (auto _ : state) {
         state.PauseTiming();
-        gForm->Edit1->setText(text);
+        gForm->lengthField()->setText(text);
         QCoreApplication::processEvents();
         state.ResumeTiming();
         const test::DialogWatch answer([&state](QMessageBox *box) {
             state.PauseTiming();
             test::clickRole(box, QMessageBox::AcceptRole);
         });
-        gForm->Button1->click();
+        gForm->computeButton()->click();
         state.ResumeTiming();
     }
 }

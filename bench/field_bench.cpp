@@ -8,7 +8,7 @@
 #include "app/tapplication.h"
 #include "bench/offscreen_exercise.h"
 #include "tests/support/exercise.h"
-#include "toolkit/field_policy.h"
+#include "toolkit/rules/field_policy.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -60,7 +60,7 @@ int main(int argc, char **argv) {
     TForm1 *form = bench::showExercise(application);
     if (!form)
         return 1;
-    auto *field = form->Edit1;
+    auto *field = form->lengthField();
     field->setFocus();
     std::printf("paste limit: %zu\n", kFieldPasteLimit);
     std::printf("%9s %10s %10s %10s %10s\n", "length", "paste ms", "key ms", "Home ms", "End ms");

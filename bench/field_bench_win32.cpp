@@ -6,8 +6,8 @@
 //
 //   field_bench [LENGTH...]   (default: 8192 16384 32767 65536 131072 1048576)
 #include "toolkit/application_platform.h"
-#include "toolkit/field_policy.h"
 #include "toolkit/host.h"
+#include "toolkit/rules/field_policy.h"
 #include "toolkit/win32/com_and_controls.h"
 #include "ui/tform1.h"
 
@@ -101,7 +101,7 @@ int main(int argc, char **argv) {
     host.main = &form;
     form.loadLayout();
     form.ShowAndActivate();
-    const HWND field = form.Edit1->Handle();
+    const HWND field = form.lengthField()->Handle();
     SetFocus(field);
     for (int i = 0; i < 50; ++i) {
         processPendingMessages();

@@ -46,22 +46,22 @@ int main(int argc, char **argv) {
     QGuiApplication::clipboard()->setText(text);
     text.clear();
     text.squeeze();
-    form->Edit1->setFocus();
+    form->lengthField()->setFocus();
     QCoreApplication::processEvents();
     const double before = peakMegabytes();
 
     QElapsedTimer timer;
     timer.start();
-    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
-    form->Edit1->repaint();
+    QTest::keyClick(form->lengthField(), Qt::Key_V, Qt::ControlModifier);
+    form->lengthField()->repaint();
     QCoreApplication::processEvents();
     const double pasteSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const double pastePeak = peakMegabytes();
-    const auto held = form->Edit1->text().size();
+    const auto held = form->lengthField()->text().size();
 
     timer.restart();
     const test::DialogWatch answer(test::pressOk());
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->computeButton(), Qt::LeftButton);
     const double clickSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
     std::printf("paste of %ld MB: %.3f s, field holds %lld characters; click to dialog: %.3f s; "

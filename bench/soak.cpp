@@ -74,8 +74,8 @@ int main(int argc, char **argv) {
     for (int i = 0; i < rounds; ++i) {
         if (i == 100)
             startKiB = residentKiB();
-        form->Edit1->setText(randomText(random));
-        form->Button1->click();
+        form->lengthField()->setText(randomText(random));
+        form->computeButton()->click();
         QCoreApplication::processEvents();
     }
     std::printf("%d activations, %d error dialogs; RSS after 100: %ld KiB, at the end: %ld KiB\n",

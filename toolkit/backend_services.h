@@ -1,6 +1,6 @@
 // What a form asks of the platform it runs on while it applies its layout
 // record: the data built into the program, and the platform's fonts for the
-// choice of a face (toolkit/face_rule.h). Each backend implements it once.
+// choice of a face (toolkit/rules/face_rule.h). Each backend implements it once.
 #pragma once
 
 #include "toolkit/component_interfaces.h"

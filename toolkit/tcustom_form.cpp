@@ -1,10 +1,10 @@
 #include "toolkit/tcustom_form.h"
 
 #include "core/exceptions.h"
-#include "toolkit/face_rule.h"
-#include "toolkit/form_rules.h"
 #include "toolkit/host.h"
 #include "toolkit/layout_record.h"
+#include "toolkit/rules/face_rule.h"
+#include "toolkit/rules/form_rules.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,7 +5,7 @@
 
 #include "toolkit/backend_services.h"
 #include "toolkit/component_interfaces.h"
-#include "toolkit/key_rule.h"
+#include "toolkit/rules/key_rule.h"
 
 #include <map>
 #include <optional>

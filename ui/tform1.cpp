@@ -23,7 +23,7 @@ void TForm1::loaded() {
     // A screen reader meets the field on its own, not inside the sentence it
     // completes: name it by that sentence, with the gap it stands in marked.
     // A run of three or more blanks is the gap; any other run is one blank.
-    const std::string caption = Label2->Caption();
+    const std::string caption = fenceSentence()->Caption();
     std::string sentence;
     for (std::size_t at = 0; at < caption.size();) {
         if (caption[at] != ' ') {
@@ -34,14 +34,14 @@ void TForm1::loaded() {
         sentence += end - at >= 3 ? " \u2026 " : " ";
         at = end;
     }
-    Edit1->SetAccessibleName(sentence);
+    lengthField()->SetAccessibleName(sentence);
     // The result line never takes the focus: a screen reader must be told
     // when it changes, or the answer to the exercise goes unheard.
-    Label4->SetLiveRegion(true);
+    resultLine()->SetLiveRegion(true);
 }
 
 void TForm1::Button1Click(TObject *) {
-    Label4->SetCaption(sideLengthCaption(Edit1->Text(), numberFormatSettings()));
+    resultLine()->SetCaption(sideLengthCaption(lengthField()->Text(), numberFormatSettings()));
 }
 
 } // namespace rose

@@ -31,7 +31,7 @@ import {
     withSiteCopy,
 } from "./lib.mjs";
 
-// The field's paste limit (toolkit/field_policy.h).
+// The field's paste limit (toolkit/rules/field_policy.h).
 const limit = 32767;
 // A short text: what its times show is the wait for the next frame.
 const short = 8;

@@ -5,7 +5,7 @@
 // each of their paste paths.
 #pragma once
 
-#include "toolkit/field_policy.h"
+#include "toolkit/rules/field_policy.h"
 
 #include <string>
 #include <vector>

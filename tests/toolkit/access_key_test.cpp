@@ -1,6 +1,6 @@
 // A caption's access key: where the caption is split to show it, and which
 // typed keys answer its button.
-#include "toolkit/access_key.h"
+#include "toolkit/rules/access_key.h"
 
 #include <gtest/gtest.h>
 

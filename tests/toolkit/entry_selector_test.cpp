@@ -1,7 +1,7 @@
 // When the field selects its whole text as it is entered: each backend feeds
 // the tracker its events in its own order (Qt gives the focus before the
 // press, Win32 and the page during it), and selects where it answers true.
-#include "toolkit/entry_selector.h"
+#include "toolkit/rules/entry_selector.h"
 
 #include <gtest/gtest.h>
 

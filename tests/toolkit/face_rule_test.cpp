@@ -1,6 +1,6 @@
 // The substitute for a missing face, over a font service of no toolkit whose
 // families draw each text at a width of their own, scaled with the stretch.
-#include "toolkit/face_rule.h"
+#include "toolkit/rules/face_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Where the field's caret goes for a backend whose field leaves it to the
 // rules: the caret keys' steps, and the place of a drop.
-#include "toolkit/field_caret.h"
+#include "toolkit/rules/field_caret.h"
 
 #include "tests/support/caret_rows.h"
 

@@ -1,6 +1,6 @@
 // The field's paste rule over the shared rows, with no toolkit.
 #include "tests/support/paste_rows.h"
-#include "toolkit/field_policy.h"
+#include "toolkit/rules/field_policy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The sizes of self-sizing controls, the first focus and the prompt's modal
 // scope, over measures and windows of no toolkit.
-#include "toolkit/form_rules.h"
-#include "toolkit/modal_scope.h"
+#include "toolkit/rules/form_rules.h"
+#include "toolkit/rules/modal_scope.h"
 
 #include <gtest/gtest.h>
 

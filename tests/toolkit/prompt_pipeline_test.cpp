@@ -1,7 +1,7 @@
 // The prompt's and the plain box's steps over a surface and windows of no
 // toolkit: the look each is made with, the room its text gets, where it goes,
 // what it answers, and the forms it disables while it is open.
-#include "toolkit/prompt_pipeline.h"
+#include "toolkit/rules/prompt_pipeline.h"
 
 #include <gtest/gtest.h>
 

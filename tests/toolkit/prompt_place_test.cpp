@@ -1,7 +1,7 @@
 // Where the error prompt goes, over screens of no toolkit.
-#include "toolkit/prompt_place.h"
+#include "toolkit/rules/prompt_place.h"
 
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/rules/prompt_shaper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The error prompt's text, shaped over a measure of no toolkit: every ASCII
 // character 10 px wide, every other character 20 px.
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/rules/prompt_shaper.h"
 
 #include <gtest/gtest.h>
 

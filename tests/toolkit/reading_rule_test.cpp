@@ -1,5 +1,5 @@
 // How each kind of control reads under each direction.
-#include "toolkit/reading_rule.h"
+#include "toolkit/rules/reading_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "tests/support/caret_rows.h"
 #include "tests/support/keyboard_rows.h"
 #include "tests/support/paste_rows.h"
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/rules/prompt_shaper.h"
 
 #include <nlohmann/json.hpp>
 

@@ -98,7 +98,7 @@ class Accessibility : public Form1Window {};
 // through the system's own accessibility functions. Everything else is the
 // system's standard object for an edit control.
 TEST_F(Accessibility, TheFieldIsNamedByItsSentence) {
-    const Read read = readAccessible(form->Edit1->Handle());
+    const Read read = readAccessible(form->lengthField()->Handle());
     EXPECT_TRUE(read.name.starts_with(L"Na oplotenie") && read.name.ends_with(L"m."))
         << "the field's accessible name: " << testing::PrintToString(read.name);
     EXPECT_EQ(read.role, ROLE_SYSTEM_TEXT);
@@ -152,10 +152,10 @@ TEST_F(Accessibility, TheResultLineIsAnnounced) {
         SetWinEventHook(EVENT_OBJECT_NAMECHANGE, kLiveRegionChanged, nullptr, onWinEvent,
                         GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook, nullptr);
-    form->Edit1->SetText("20");
-    ASSERT_EQ(focus(), form->Button1->Handle());
+    form->lengthField()->SetText("20");
+    ASSERT_EQ(focus(), form->computeButton()->Handle());
     press(VK_RETURN);
-    ASSERT_EQ(form->Label4->Caption(), "Strana záhonu ma dĺžku5m.");
+    ASSERT_EQ(form->resultLine()->Caption(), "Strana záhonu ma dĺžku5m.");
     for (const DWORD event : {kLiveRegionChanged, static_cast<DWORD>(EVENT_OBJECT_NAMECHANGE)}) {
         SCOPED_TRACE(testing::Message() << "event 0x" << std::hex << event);
         const auto of = [&] {

@@ -43,11 +43,12 @@ TEST_P(FieldPaste, TakesThePasteWholeOrRefusesIt) {
     const auto wide = [](const std::u16string &text) {
         return std::wstring(text.begin(), text.end());
     };
-    form->Edit1->SetText(platform::utf16ToUtf8(wide(row.before)));
-    SetFocus(form->Edit1->Handle());
+    form->lengthField()->SetText(platform::utf16ToUtf8(wide(row.before)));
+    SetFocus(form->lengthField()->Handle());
     pump(30);
     const auto end = static_cast<LPARAM>(row.before.size());
-    SendMessageW(form->Edit1->Handle(), EM_SETSEL, row.overAll ? 0 : static_cast<WPARAM>(end), end);
+    SendMessageW(form->lengthField()->Handle(), EM_SETSEL,
+                 row.overAll ? 0 : static_cast<WPARAM>(end), end);
     setClipboard(wide(row.pasted));
     switch (path) {
     case PastePath::ControlV:
@@ -57,11 +58,11 @@ TEST_P(FieldPaste, TakesThePasteWholeOrRefusesIt) {
         press(VK_INSERT, {VK_SHIFT});
         break;
     case PastePath::PasteMessage:
-        SendMessageW(form->Edit1->Handle(), WM_PASTE, 0, 0);
+        SendMessageW(form->lengthField()->Handle(), WM_PASTE, 0, 0);
         break;
     }
     pump(50);
-    const std::wstring shown = platform::utf8ToUtf16(form->Edit1->Text());
+    const std::wstring shown = platform::utf8ToUtf16(form->lengthField()->Text());
     EXPECT_EQ(shown.size(), row.after.size());
     EXPECT_TRUE(shown == wide(row.after)) << "the field holds " << shown.size() << " characters";
 }

@@ -4,7 +4,7 @@
 
 #include "core/platform/utf16.h"
 #include "toolkit/backend_services.h"
-#include "toolkit/bad_picture.h"
+#include "toolkit/rules/bad_picture.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/label_font.h"
 #include "toolkit/win32/wic_decoder.h"
@@ -58,8 +58,8 @@ TEST_F(FormWindow, PaintsMagentaTheLabelsInWhiteAndThePhotographClipped) {
     paintNow();
     EXPECT_EQ(pixel(2, 2), kMagenta);
     EXPECT_EQ(pixel(760, 738), kMagenta);
-    // Some of Label1's letters are white.
-    const RECT title = form->Label1->BoundsRect();
+    // Some of the heading's letters are white.
+    const RECT title = form->heading()->BoundsRect();
     int white = 0;
     for (int x = title.left; x < title.right; x += 2) {
         for (int y = title.top; y < title.bottom; y += 2)
@@ -88,10 +88,10 @@ TEST_F(FormWindow, FontsAskedAsTheLayoutRecordDescribesThem) {
         LONG height;
     };
     const HFONT button =
-        reinterpret_cast<HFONT>(SendMessageW(form->Button1->Handle(), WM_GETFONT, 0, 0));
+        reinterpret_cast<HFONT>(SendMessageW(form->computeButton()->Handle(), WM_GETFONT, 0, 0));
     // The designed face where it is installed, else one installed substitute
     // for all, whose width the texts of one height share.
-    const LOGFONTW sentence = fontOf(form->Label2->Font());
+    const LOGFONTW sentence = fontOf(form->fenceSentence()->Font());
     const std::wstring face = sentence.lfFaceName;
     if (backendServices().faceInstalled("Bank Gothic Lt AT")) {
         EXPECT_EQ(face, L"Bank Gothic Lt AT");
@@ -101,8 +101,9 @@ TEST_F(FormWindow, FontsAskedAsTheLayoutRecordDescribesThem) {
         EXPECT_TRUE(backendServices().faceInstalled(platform::utf16ToUtf8(face)))
             << platform::utf16ToUtf8(face);
     }
-    for (const Row row : {Row{form->Label1->Font(), -64}, Row{form->Label2->Font(), -21},
-                          Row{form->Label4->Font(), -21}, Row{button, -21}}) {
+    for (const Row row :
+         {Row{form->heading()->Font(), -64}, Row{form->fenceSentence()->Font(), -21},
+          Row{form->resultLine()->Font(), -21}, Row{button, -21}}) {
         const LOGFONTW font = fontOf(row.font);
         EXPECT_EQ(font.lfHeight, row.height);
         if (row.height == sentence.lfHeight) {
@@ -117,15 +118,15 @@ TEST_F(FormWindow, FontsAskedAsTheLayoutRecordDescribesThem) {
         EXPECT_EQ(font.lfPitchAndFamily, VARIABLE_PITCH | FF_DONTCARE);
         EXPECT_EQ(std::wstring(font.lfFaceName), face);
     }
-    EXPECT_EQ(form->Label1->FontColor(), kWhite);
+    EXPECT_EQ(form->heading()->FontColor(), kWhite);
 
     // The field has the form's font: the message font's height, and its face
     // where that is installed (wine's "MS Shell Dlg" is not: a substitute).
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
-    const LOGFONTW field =
-        fontOf(reinterpret_cast<HFONT>(SendMessageW(form->Edit1->Handle(), WM_GETFONT, 0, 0)));
+    const LOGFONTW field = fontOf(
+        reinterpret_cast<HFONT>(SendMessageW(form->lengthField()->Handle(), WM_GETFONT, 0, 0)));
     const std::string messageFace = platform::utf16ToUtf8(metrics.lfMessageFont.lfFaceName);
     const std::string fieldFace = platform::utf16ToUtf8(field.lfFaceName);
     if (faceInstalled(messageFace))
@@ -201,20 +202,21 @@ TEST_F(FormWindow, LabelsKeepTheirDesignedWidthsAndTheFieldStandsInTheGap) {
         const TLabel *label;
         LONG designed;
     };
-    for (const Row row : {Row{form->Label1, 446}, Row{form->Label2, 690}, Row{form->Label3, 326}}) {
+    for (const Row row :
+         {Row{form->heading(), 446}, Row{form->fenceSentence(), 690}, Row{form->question(), 326}}) {
         const LONG width = sizeOf(row.label->BoundsRect()).cx;
         EXPECT_LE(std::abs(width - row.designed) * 100, row.designed * 5)
             << width << ", designed " << row.designed;
     }
     // No letter of the sentence lies under the field: its words end left of
     // it, and its "m." stands right of it, where the sentence reads on.
-    const std::wstring sentence = platform::utf8ToUtf16(form->Label2->Caption());
+    const std::wstring sentence = platform::utf8ToUtf16(form->fenceSentence()->Caption());
     auto endOf = [&](std::size_t characters) {
-        return form->Label2->BoundsRect().left +
-               form->Label2->labelFont()->extent(sentence.substr(0, characters)).cx;
+        return form->fenceSentence()->BoundsRect().left +
+               form->fenceSentence()->labelFont()->extent(sentence.substr(0, characters)).cx;
     };
     RECT field{};
-    GetWindowRect(form->Edit1->Handle(), &field);
+    GetWindowRect(form->lengthField()->Handle(), &field);
     MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT *>(&field), 2);
     EXPECT_LE(endOf(sentence.find(L"spolu") + 5), field.left)
         << "the field starts at " << field.left;
@@ -224,7 +226,7 @@ TEST_F(FormWindow, LabelsKeepTheirDesignedWidthsAndTheFieldStandsInTheGap) {
 TEST_F(FormWindow, FieldDrawsInTheFaceTheProgramAskedFor) {
     // An installed face, so that the font matcher has nothing to choose, at
     // any dpi (ROSE_WINE_DPI runs this again at 192).
-    const HWND field = form->Edit1->Handle();
+    const HWND field = form->lengthField()->Handle();
     const auto font = reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0));
     HDC dc = GetDC(field);
     const HGDIOBJ previous = SelectObject(dc, font);
@@ -238,33 +240,33 @@ TEST_F(FormWindow, FieldDrawsInTheFaceTheProgramAskedFor) {
 }
 
 TEST_F(FormWindow, LabelsSizeToTheirCaptionPlusOnePixel) {
-    const SIZE title = form->Label1->labelFont()->extent(L"Z\u00c1HON RU\u017d\u00cd");
-    const RECT label1 = form->Label1->BoundsRect();
+    const SIZE title = form->heading()->labelFont()->extent(L"Z\u00c1HON RU\u017d\u00cd");
+    const RECT label1 = form->heading()->BoundsRect();
     EXPECT_EQ(label1.left, 168);
     EXPECT_EQ(label1.top, 48);
     EXPECT_EQ(sizeOf(label1).cx, title.cx + 1);
     EXPECT_EQ(sizeOf(label1).cy, title.cy + 1);
-    EXPECT_EQ(sizeOf(form->Label4->BoundsRect()).cx, 1);
-    EXPECT_EQ(sizeOf(form->Label4->BoundsRect()).cy, 1);
+    EXPECT_EQ(sizeOf(form->resultLine()->BoundsRect()).cx, 1);
+    EXPECT_EQ(sizeOf(form->resultLine()->BoundsRect()).cy, 1);
 
     // Tabs are expanded and "&" marks an accelerator, as the label draws them.
     const std::wstring caption = L"a\tb&&c &d";
-    form->Label4->SetCaption(platform::utf16ToUtf8(caption));
-    const SIZE expanded = textSize(form->Label4->Font(), caption, DT_EXPANDTABS);
-    EXPECT_EQ(sizeOf(form->Label4->BoundsRect()).cx, expanded.cx + 1);
-    EXPECT_EQ(form->Label4->BoundsRect().left, 184);
-    EXPECT_EQ(form->Label4->BoundsRect().top, 664);
-    form->Label4->SetCaption("");
-    EXPECT_EQ(sizeOf(form->Label4->BoundsRect()).cx, 1);
+    form->resultLine()->SetCaption(platform::utf16ToUtf8(caption));
+    const SIZE expanded = textSize(form->resultLine()->Font(), caption, DT_EXPANDTABS);
+    EXPECT_EQ(sizeOf(form->resultLine()->BoundsRect()).cx, expanded.cx + 1);
+    EXPECT_EQ(form->resultLine()->BoundsRect().left, 184);
+    EXPECT_EQ(form->resultLine()->BoundsRect().top, 664);
+    form->resultLine()->SetCaption("");
+    EXPECT_EQ(sizeOf(form->resultLine()->BoundsRect()).cx, 1);
 }
 
 TEST_F(FormWindow, AShorterResultLeavesNothingOfTheLongerOne) {
-    form->Label4->SetCaption("Strana z\u00e1honu ma d\u013a\u017eku2500000000000m.");
+    form->resultLine()->SetCaption("Strana z\u00e1honu ma d\u013a\u017eku2500000000000m.");
     paintNow();
-    const RECT longer = form->Label4->BoundsRect();
-    form->Label4->SetCaption("x");
+    const RECT longer = form->resultLine()->BoundsRect();
+    form->resultLine()->SetCaption("x");
     paintNow();
-    const RECT shorter = form->Label4->BoundsRect();
+    const RECT shorter = form->resultLine()->BoundsRect();
     ASSERT_LT(shorter.right, longer.right);
     int white = 0;
     for (int x = shorter.right; x < longer.right; ++x) {
@@ -284,28 +286,29 @@ TEST_F(FormWindow, ALongResultWidensTheWindowOrShowsItsCut) {
         return static_cast<int>(client.right);
     };
     const std::string sentence = "Strana z\u00e1honu ma d\u013a\u017eku";
-    form->Label4->SetCaption(sentence + "2.49997216795671E-321m.");
+    form->resultLine()->SetCaption(sentence + "2.49997216795671E-321m.");
     paintNow();
     EXPECT_GT(clientWidth(), 763);
-    EXPECT_LE(form->Label4->BoundsRect().right + 4, clientWidth());
-    const LONG whole = sizeOf(form->Label4->BoundsRect()).cx;
-    EXPECT_EQ(whole, form->Label4->labelFont()
+    EXPECT_LE(form->resultLine()->BoundsRect().right + 4, clientWidth());
+    const LONG whole = sizeOf(form->resultLine()->BoundsRect()).cx;
+    EXPECT_EQ(whole, form->resultLine()
+                             ->labelFont()
                              ->extent(L"Strana z\u00e1honu ma d\u013a\u017eku"
                                       L"2.49997216795671E-321m.")
                              .cx +
                          1);
 
-    form->Label4->SetCaption(sentence + std::string(400, '8') + "m.");
+    form->resultLine()->SetCaption(sentence + std::string(400, '8') + "m.");
     paintNow();
     RECT outer{};
     GetWindowRect(form->Handle(), &outer);
     EXPECT_LE(outer.right, GetSystemMetrics(SM_CXSCREEN));
     EXPECT_GE(outer.left, 0);
-    EXPECT_LE(form->Label4->BoundsRect().right + 4, clientWidth());
+    EXPECT_LE(form->resultLine()->BoundsRect().right + 4, clientWidth());
     // The cut shows: the line ends in "…" (ink only low down, where a digit
     // would reach up), and nothing is drawn past the label.
-    const RECT cut = form->Label4->BoundsRect();
-    const int ellipsis = textSize(form->Label4->Font(), L"\u2026", 0).cx;
+    const RECT cut = form->resultLine()->BoundsRect();
+    const int ellipsis = textSize(form->resultLine()->Font(), L"\u2026", 0).cx;
     const int middle = (cut.top + cut.bottom) / 2;
     int end = cut.left;
     int past = 0;
@@ -329,29 +332,29 @@ TEST_F(FormWindow, ALongResultWidensTheWindowOrShowsItsCut) {
 }
 
 TEST_F(FormWindow, FieldHeightFollowsItsFont) {
-    HDC dc = GetDC(form->Edit1->Handle());
+    HDC dc = GetDC(form->lengthField()->Handle());
     const HGDIOBJ previous = SelectObject(
-        dc, reinterpret_cast<HFONT>(SendMessageW(form->Edit1->Handle(), WM_GETFONT, 0, 0)));
+        dc, reinterpret_cast<HFONT>(SendMessageW(form->lengthField()->Handle(), WM_GETFONT, 0, 0)));
     SIZE fj{};
     GetTextExtentPoint32W(dc, L"Fj", 2, &fj);
     SelectObject(dc, previous);
-    ReleaseDC(form->Edit1->Handle(), dc);
+    ReleaseDC(form->lengthField()->Handle(), dc);
     RECT field{};
-    GetWindowRect(form->Edit1->Handle(), &field);
+    GetWindowRect(form->lengthField()->Handle(), &field);
     MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT *>(&field), 2);
     EXPECT_EQ(field.left, 600);
     EXPECT_EQ(field.top, 184);
     EXPECT_EQ(field.right - field.left, 80);
     EXPECT_EQ(field.bottom - field.top, fj.cy + 8);
-    EXPECT_TRUE(GetWindowLongW(form->Edit1->Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    EXPECT_TRUE(GetWindowLongW(form->lengthField()->Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
 }
 
 TEST_F(FormWindow, FieldTextInUtf8BothWays) {
-    form->Edit1->SetText("d\u013a\u017eka \u2026 10,5");
+    form->lengthField()->SetText("d\u013a\u017eka \u2026 10,5");
     wchar_t text[32]{};
-    GetWindowTextW(form->Edit1->Handle(), text, 32);
+    GetWindowTextW(form->lengthField()->Handle(), text, 32);
     EXPECT_EQ(std::wstring(text), L"d\u013a\u017eka \u2026 10,5");
-    EXPECT_EQ(form->Edit1->Text(), "d\u013a\u017eka \u2026 10,5");
+    EXPECT_EQ(form->lengthField()->Text(), "d\u013a\u017eka \u2026 10,5");
 }
 
 TEST_F(FormWindow, ClosingTheMainFormAsksToTerminateAndKeepsTheWindow) {
@@ -368,8 +371,9 @@ TEST_F(FormWindow, ClosingAnotherFormHidesIt) {
 }
 
 TEST_F(FormWindow, AnErrorInAHandlerIsReportedAndTheLoopGoesOn) {
-    form->Button1->SetOnClick([](TObject *) { throw std::runtime_error("from a handler"); });
-    SendMessageW(form->Button1->Handle(), BM_CLICK, 0, 0);
+    form->computeButton()->SetOnClick(
+        [](TObject *) { throw std::runtime_error("from a handler"); });
+    SendMessageW(form->computeButton()->Handle(), BM_CLICK, 0, 0);
     pump();
     EXPECT_EQ(host.errors, 1);
     EXPECT_EQ(host.lastSender, nullptr);

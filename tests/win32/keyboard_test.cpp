@@ -14,13 +14,13 @@ class Keyboard : public Form1Window {
 protected:
     void SetUp() override {
         Form1Window::SetUp();
-        form->Button1->SetOnClick([this](TObject *sender) {
+        form->computeButton()->SetOnClick([this](TObject *sender) {
             ++clicks;
             lastSender = sender;
         });
     }
-    HWND button() const { return form->Button1->Handle(); }
-    HWND field() const { return form->Edit1->Handle(); }
+    HWND button() const { return form->computeButton()->Handle(); }
+    HWND field() const { return form->lengthField()->Handle(); }
     bool emphasised() const {
         return (GetWindowLongW(button(), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON;
     }
@@ -60,7 +60,7 @@ protected:
 TEST_F(Keyboard, FirstShowingFocusesTheButtonWithTheDefaultEmphasis) {
     EXPECT_EQ(focus(), button());
     EXPECT_TRUE(emphasised());
-    EXPECT_EQ(form->Edit1->Text(), "");
+    EXPECT_EQ(form->lengthField()->Text(), "");
 }
 
 TEST_F(Keyboard, LaterShowingsLeaveTheFocusWhereItWas) {
@@ -130,7 +130,7 @@ TEST_P(Keys, MoveTheFocusOrRunTheButtonAsTheTableSays) {
     EXPECT_EQ(focus(), place(row.to));
     EXPECT_EQ(clicks, row.clicks);
     if (row.clicks) {
-        EXPECT_EQ(lastSender, form->Button1);
+        EXPECT_EQ(lastSender, form->computeButton());
     }
     EXPECT_EQ(emphasised(), row.to == Place::Button);
 }
@@ -148,7 +148,7 @@ TEST_F(Keyboard, ArrowsInTheFieldMoveTheCaret) {
         {VK_LEFT, false, {1, 1}}, {VK_RIGHT, false, {3, 3}}, {VK_UP, false, {1, 1}},
         {VK_DOWN, false, {3, 3}}, {VK_UP, true, {1, 2}},     {VK_DOWN, true, {2, 3}},
     };
-    form->Edit1->SetText("1234");
+    form->lengthField()->SetText("1234");
     focusField();
     for (const auto &c : cases) {
         press(VK_HOME);
@@ -165,7 +165,7 @@ TEST_F(Keyboard, ArrowsInTheFieldMoveTheCaret) {
 
 TEST_F(Keyboard, TheProgramFocusingTheFieldSelectsItsText) {
     // With the button disabled, the field is the first control that can take the focus.
-    form->Edit1->SetText("12,5");
+    form->lengthField()->SetText("12,5");
     EnableWindow(button(), FALSE);
     SetFocus(nullptr);
     pump(30);
@@ -180,7 +180,7 @@ TEST_F(Keyboard, EnterInTheFieldRunsNothingAndSelectsItsText) {
     focusField();
     press('1');
     press('2');
-    EXPECT_EQ(form->Edit1->Text(), "12");
+    EXPECT_EQ(form->lengthField()->Text(), "12");
     EXPECT_EQ(selection(), std::make_pair(DWORD{2}, DWORD{2}));
     press(VK_RETURN);
     EXPECT_EQ(clicks, 0);
@@ -189,15 +189,15 @@ TEST_F(Keyboard, EnterInTheFieldRunsNothingAndSelectsItsText) {
 }
 
 TEST_F(Keyboard, EnteringTheFieldByKeySelectsItsText) {
-    form->Edit1->SetText("10,5");
+    form->lengthField()->SetText("10,5");
     focusField();
     EXPECT_EQ(selection(), std::make_pair(DWORD{0}, DWORD{4}));
     press('7');
-    EXPECT_EQ(form->Edit1->Text(), "7");
+    EXPECT_EQ(form->lengthField()->Text(), "7");
 }
 
 TEST_F(Keyboard, CtrlASelectsAll) {
-    form->Edit1->SetText("abc");
+    form->lengthField()->SetText("abc");
     focusField();
     press(VK_END);
     EXPECT_EQ(selection(), std::make_pair(DWORD{3}, DWORD{3}));
@@ -206,11 +206,11 @@ TEST_F(Keyboard, CtrlASelectsAll) {
     press(VK_END);
     press('A', {VK_CONTROL, VK_SHIFT});
     EXPECT_EQ(selection(), std::make_pair(DWORD{0}, DWORD{3}));
-    EXPECT_EQ(form->Edit1->Text(), "abc");
+    EXPECT_EQ(form->lengthField()->Text(), "abc");
 }
 
 TEST_F(Keyboard, ClickIntoTheFieldSelectsAllOnReleaseThenPlacesTheCaret) {
-    form->Edit1->SetText("12345");
+    form->lengthField()->SetText("12345");
     click(600 + 5, 184 + 5);
     EXPECT_EQ(focus(), field());
     EXPECT_NE(pressedSelection, std::make_pair(DWORD{0}, DWORD{5}));
@@ -224,7 +224,7 @@ TEST_F(Keyboard, ClickIntoTheFieldSelectsAllOnReleaseThenPlacesTheCaret) {
 TEST_F(Keyboard, ClickOnTheButtonActivatesItOnce) {
     click(320 + 56, 272 + 20);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(lastSender, form->Button1);
+    EXPECT_EQ(lastSender, form->computeButton());
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include "toolkit/application_platform.h"
 #include "toolkit/error_prompt.h"
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/rules/prompt_shaper.h"
 
 #include <atomic>
 #include <string>
@@ -175,7 +175,7 @@ TEST_F(ErrorPrompt, ShowsTheTextWithOkBeforeCancelOverDisabledForms) {
     TForm other;
     press(VK_TAB);
     const HWND focused = focus();
-    ASSERT_EQ(focused, form->Edit1->Handle());
+    ASSERT_EQ(focused, form->lengthField()->Handle());
     Watcher watcher(other.Handle(), Act::Ok);
     const PromptAnswer answer =
         errorPrompt("\"abc\" is an invalid float.", "\r\rPress OK to ignore.\rPress Cancel.",

@@ -1,8 +1,8 @@
-// The shared reading rule (reading_rule.h) turned into Qt's direction and
+// The shared reading rule (toolkit/rules/reading_rule.h) turned into Qt's direction and
 // alignment, for each kind of control.
 #pragma once
 
-#include "toolkit/reading_rule.h"
+#include "toolkit/rules/reading_rule.h"
 
 #include <Qt>
 

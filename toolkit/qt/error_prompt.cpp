@@ -2,9 +2,9 @@
 
 #include "core/platform/platform.h"
 #include "toolkit/host.h"
-#include "toolkit/prompt_pipeline.h"
 #include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/tform.h"
+#include "toolkit/rules/prompt_pipeline.h"
 #include "toolkit/tscreen.h"
 
 #include <QApplication>

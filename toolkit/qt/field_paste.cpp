@@ -1,6 +1,6 @@
 #include "toolkit/qt/field_paste.h"
 
-#include "toolkit/field_policy.h"
+#include "toolkit/rules/field_policy.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "toolkit/qt/fonts.h"
 
-#include "toolkit/form_rules.h"
+#include "toolkit/rules/form_rules.h"
 
 #include <QFontMetrics>
 

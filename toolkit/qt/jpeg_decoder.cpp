@@ -1,6 +1,6 @@
 #include "toolkit/qt/jpeg_decoder.h"
 
-#include "toolkit/bad_picture.h"
+#include "toolkit/rules/bad_picture.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "toolkit/qt/tbutton.h"
 
 #include "toolkit/guarded.h"
-#include "toolkit/key_rule.h"
 #include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/fonts.h"
+#include "toolkit/rules/key_rule.h"
 
 namespace rose {
 

@@ -1,9 +1,9 @@
 #include "toolkit/qt/tedit.h"
 
-#include "toolkit/form_rules.h"
 #include "toolkit/guarded.h"
 #include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/field_paste.h"
+#include "toolkit/rules/form_rules.h"
 
 #include <QAction>
 #include <QApplication>

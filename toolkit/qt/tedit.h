@@ -1,11 +1,11 @@
 // One-line text field. Its text is selected on entry by the entry tracker
-// (toolkit/entry_selector.h) and by the keys the form leaves to it; the
+// (toolkit/rules/entry_selector.h) and by the keys the form leaves to it; the
 // selection shows only while it has the focus.
 #pragma once
 
 #include "toolkit/component_interfaces.h"
-#include "toolkit/entry_selector.h"
-#include "toolkit/key_rule.h"
+#include "toolkit/rules/entry_selector.h"
+#include "toolkit/rules/key_rule.h"
 
 #include <QClipboard>
 #include <QLineEdit>

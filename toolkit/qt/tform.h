@@ -4,7 +4,7 @@
 
 #include "toolkit/tcustom_form.h"
 
-#include "toolkit/prompt_place.h"
+#include "toolkit/rules/prompt_place.h"
 
 #include <QColor>
 #include <QWidget>

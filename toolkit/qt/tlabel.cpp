@@ -1,8 +1,8 @@
 #include "toolkit/qt/tlabel.h"
 
-#include "toolkit/form_rules.h"
 #include "toolkit/qt/control_reading.h"
 #include "toolkit/qt/fonts.h"
+#include "toolkit/rules/form_rules.h"
 #include "toolkit/tcustom_form.h"
 
 #include <QAccessible>

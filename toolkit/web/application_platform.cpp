@@ -1,7 +1,7 @@
 #include "toolkit/application_platform.h"
 
 #include "toolkit/host.h"
-#include "toolkit/key_rule.h"
+#include "toolkit/rules/key_rule.h"
 #include "toolkit/tscreen.h"
 #include "toolkit/web/dom.h"
 #include "toolkit/web/protocol.h"

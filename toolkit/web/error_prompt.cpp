@@ -1,9 +1,9 @@
 #include "toolkit/error_prompt.h"
 
 #include "core/platform/platform.h"
-#include "toolkit/access_key.h"
 #include "toolkit/host.h"
-#include "toolkit/prompt_pipeline.h"
+#include "toolkit/rules/access_key.h"
+#include "toolkit/rules/prompt_pipeline.h"
 #include "toolkit/tscreen.h"
 #include "toolkit/web/dom.h"
 #include "toolkit/web/reading.h"

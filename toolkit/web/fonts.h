@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/component_interfaces.h"
-#include "toolkit/form_rules.h"
+#include "toolkit/rules/form_rules.h"
 
 #include <string_view>
 

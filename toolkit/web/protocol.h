@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/exceptions.h"
-#include "toolkit/key_rule.h"
+#include "toolkit/rules/key_rule.h"
 
 #include <array>
 #include <string>

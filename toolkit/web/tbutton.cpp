@@ -1,7 +1,7 @@
 #include "toolkit/web/tbutton.h"
 
 #include "toolkit/guarded.h"
-#include "toolkit/key_rule.h"
+#include "toolkit/rules/key_rule.h"
 #include "toolkit/web/dom.h"
 #include "toolkit/web/fonts.h"
 #include "toolkit/web/reading.h"

@@ -1,5 +1,5 @@
 // Push button: a <button>. The default-button emphasis follows the key rule
-// (toolkit/key_rule.h); each activation calls its OnClick handler once.
+// (toolkit/rules/key_rule.h); each activation calls its OnClick handler once.
 #pragma once
 
 #include "toolkit/component_interfaces.h"

@@ -1,8 +1,8 @@
 #include "toolkit/web/tedit.h"
 
-#include "toolkit/field_caret.h"
-#include "toolkit/field_policy.h"
-#include "toolkit/form_rules.h"
+#include "toolkit/rules/field_caret.h"
+#include "toolkit/rules/field_policy.h"
+#include "toolkit/rules/form_rules.h"
 #include "toolkit/web/dom.h"
 #include "toolkit/web/fonts.h"
 #include "toolkit/web/reading.h"

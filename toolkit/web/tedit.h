@@ -1,12 +1,12 @@
 // One-line text field: an <input>. Its text is selected on entry by the
-// entry tracker (toolkit/entry_selector.h); the caret keys' steps and a
-// drop's place are the field rules' (toolkit/field_caret.h); every paste and
+// entry tracker (toolkit/rules/entry_selector.h); the caret keys' steps and a
+// drop's place are the field rules' (toolkit/rules/field_caret.h); every paste and
 // drop goes through the field's paste rule (dom.js asks rose_web_paste).
 #pragma once
 
 #include "toolkit/component_interfaces.h"
-#include "toolkit/entry_selector.h"
-#include "toolkit/key_rule.h"
+#include "toolkit/rules/entry_selector.h"
+#include "toolkit/rules/key_rule.h"
 #include "toolkit/web/element.h"
 
 #include <cstddef>

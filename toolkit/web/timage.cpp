@@ -1,6 +1,6 @@
 #include "toolkit/web/timage.h"
 
-#include "toolkit/bad_picture.h"
+#include "toolkit/rules/bad_picture.h"
 #include "toolkit/web/dom.h"
 
 namespace rose {

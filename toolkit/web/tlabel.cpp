@@ -1,6 +1,6 @@
 #include "toolkit/web/tlabel.h"
 
-#include "toolkit/form_rules.h"
+#include "toolkit/rules/form_rules.h"
 #include "toolkit/tcustom_form.h"
 #include "toolkit/web/dom.h"
 #include "toolkit/web/fonts.h"

@@ -2,7 +2,7 @@
 // application window, the application icon and the reading direction.
 #pragma once
 
-#include "toolkit/reading_rule.h"
+#include "toolkit/rules/reading_rule.h"
 #include "toolkit/toolkit_types.h"
 
 #include <windows.h>
@@ -28,7 +28,7 @@ HINSTANCE moduleInstance();
 HWND applicationWindow();
 
 // The extended styles a control of `kind` takes from the application's
-// reading direction (toolkit/reading_rule.h): right-to-left reading,
+// reading direction (toolkit/rules/reading_rule.h): right-to-left reading,
 // right-aligned text, the vertical scroll bar on the left.
 DWORD readingExtendedStyle(ControlKind kind);
 

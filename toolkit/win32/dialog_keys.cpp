@@ -1,6 +1,6 @@
 #include "toolkit/win32/dialog_keys.h"
 
-#include "toolkit/key_rule.h"
+#include "toolkit/rules/key_rule.h"
 #include "toolkit/tscreen.h"
 #include "toolkit/win32/tform.h"
 

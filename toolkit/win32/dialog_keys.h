@@ -1,5 +1,5 @@
 // Every key pressed or released in one of our forms goes through the key
-// rule (toolkit/key_rule.h) before the message reaches its control.
+// rule (toolkit/rules/key_rule.h) before the message reaches its control.
 #pragma once
 
 #include <windows.h>

@@ -2,7 +2,7 @@
 
 #include "core/exceptions.h"
 #include "core/platform/utf16.h"
-#include "toolkit/face_rule.h"
+#include "toolkit/rules/face_rule.h"
 #include "toolkit/win32/label_font.h"
 
 #include <cwchar>

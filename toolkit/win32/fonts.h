@@ -1,5 +1,5 @@
 // Fonts asked of the platform's font service as a layout record describes
-// them, in the face the program chose (toolkit/face_rule.h); the font matcher
+// them, in the face the program chose (toolkit/rules/face_rule.h); the font matcher
 // picks a face only where none of the program's substitutes is installed.
 #pragma once
 

@@ -1,8 +1,8 @@
 #include "toolkit/win32/label_font.h"
 
 #include "core/exceptions.h"
-#include "toolkit/face_rule.h"
-#include "toolkit/form_rules.h"
+#include "toolkit/rules/face_rule.h"
+#include "toolkit/rules/form_rules.h"
 
 #include <algorithm>
 #include <cmath>

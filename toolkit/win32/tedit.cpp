@@ -1,8 +1,8 @@
 #include "toolkit/win32/tedit.h"
 
 #include "core/platform/utf16.h"
-#include "toolkit/field_policy.h"
-#include "toolkit/form_rules.h"
+#include "toolkit/rules/field_policy.h"
+#include "toolkit/rules/form_rules.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/named_accessible.h"
 #include "toolkit/win32/tform.h"

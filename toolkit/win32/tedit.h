@@ -1,10 +1,10 @@
 // The native one-line text field. Its text is selected on entry by the entry
-// tracker (toolkit/entry_selector.h) and by the keys the form leaves to it.
+// tracker (toolkit/rules/entry_selector.h) and by the keys the form leaves to it.
 // The selection shows only while it has the focus (the native field's own way).
 #pragma once
 
 #include "toolkit/component_interfaces.h"
-#include "toolkit/entry_selector.h"
+#include "toolkit/rules/entry_selector.h"
 #include "toolkit/win32/twincontrol.h"
 
 namespace rose {

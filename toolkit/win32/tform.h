@@ -4,7 +4,7 @@
 // focus among them.
 #pragma once
 
-#include "toolkit/prompt_place.h"
+#include "toolkit/rules/prompt_place.h"
 #include "toolkit/tcustom_form.h"
 #include "toolkit/win32/fonts.h"
 

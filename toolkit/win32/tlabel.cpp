@@ -1,7 +1,7 @@
 #include "toolkit/win32/tlabel.h"
 
 #include "core/platform/utf16.h"
-#include "toolkit/form_rules.h"
+#include "toolkit/rules/form_rules.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/tform.h"
 

@@ -2,7 +2,7 @@
 // and stands above everything the form draws itself.
 #pragma once
 
-#include "toolkit/key_rule.h"
+#include "toolkit/rules/key_rule.h"
 #include "toolkit/toolkit_types.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
 #include "toolkit/win32/wic_decoder.h"
 
-#include "toolkit/bad_picture.h"
+#include "toolkit/rules/bad_picture.h"
 
 #include <wincodec.h>
 #include <windows.h>

@@ -1,6 +1,6 @@
-#include "toolkit/prompt_pipeline.h"
+#include "toolkit/rules/prompt_pipeline.h"
 
-#include "toolkit/path_in_box.h"
+#include "toolkit/rules/path_in_box.h"
 
 namespace rose {
 namespace {

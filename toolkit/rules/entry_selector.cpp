@@ -1,4 +1,4 @@
-#include "toolkit/entry_selector.h"
+#include "toolkit/rules/entry_selector.h"
 
 #include <utility>
 

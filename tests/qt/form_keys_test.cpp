@@ -17,8 +17,8 @@ private slots:
         form_ = std::make_unique<TForm1>();
         form_->loadLayout();
         activations_ = 0;
-        form_->Button1->SetOnClick([this](TObject *sender) {
-            QCOMPARE(sender, static_cast<TObject *>(form_->Button1));
+        form_->computeButton()->SetOnClick([this](TObject *sender) {
+            QCOMPARE(sender, static_cast<TObject *>(form_->computeButton()));
             ++activations_;
         });
         form_->show();
@@ -28,9 +28,9 @@ private slots:
     void cleanup() { form_.reset(); }
 
     void initialFocusIsTheDefaultButton() {
-        QCOMPARE(QApplication::focusWidget(), form_->Button1);
-        QVERIFY(form_->Button1->isDefault());
-        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), form_->computeButton());
+        QVERIFY(form_->computeButton()->isDefault());
+        QCOMPARE(form_->lengthField()->text(), QString());
     }
 
     void firstShowingFocusesTheButton() {
@@ -38,17 +38,17 @@ private slots:
         TForm1 form;
         form.loadLayout();
         form.show();
-        QCOMPARE(form.focusWidget(), static_cast<QWidget *>(form.Button1));
+        QCOMPARE(form.focusWidget(), static_cast<QWidget *>(form.computeButton()));
     }
 
     void laterShowingsLeaveTheFocusWhereItWas() {
-        QTest::keyClick(form_->Button1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Edit1));
+        QTest::keyClick(form_->computeButton(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->lengthField()));
         form_->hide();
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QCOMPARE(form_->focusWidget(), static_cast<QWidget *>(form_->Edit1));
+        QCOMPARE(form_->focusWidget(), static_cast<QWidget *>(form_->lengthField()));
     }
 
     void arrowsInTheFieldMoveTheCaret_data() {
@@ -62,19 +62,19 @@ private slots:
     void arrowsInTheFieldMoveTheCaret() {
         QFETCH(int, key);
         QFETCH(int, caret);
-        form_->Edit1->setText(QStringLiteral("abcd"));
-        QTest::keyClick(form_->Button1, Qt::Key_Tab);
-        form_->Edit1->setCursorPosition(2);
-        QTest::keyClick(form_->Edit1, Qt::Key(key));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Edit1));
-        QCOMPARE(form_->Edit1->cursorPosition(), caret);
-        QVERIFY(!form_->Edit1->hasSelectedText());
+        form_->lengthField()->setText(QStringLiteral("abcd"));
+        QTest::keyClick(form_->computeButton(), Qt::Key_Tab);
+        form_->lengthField()->setCursorPosition(2);
+        QTest::keyClick(form_->lengthField(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->lengthField()));
+        QCOMPARE(form_->lengthField()->cursorPosition(), caret);
+        QVERIFY(!form_->lengthField()->hasSelectedText());
     }
 
     void selectionShowsOnlyWhileTheFieldHasTheFocus() {
-        TEdit *field = form_->Edit1;
+        TEdit *field = form_->lengthField();
         field->setText(QStringLiteral("12345678"));
-        QTest::keyClick(form_->Button1, Qt::Key_Tab);
+        QTest::keyClick(form_->computeButton(), Qt::Key_Tab);
         QVERIFY(field->hasSelectedText());
         const QPalette platform = QApplication::palette(field);
         const QColor active = platform.color(QPalette::Active, QPalette::Highlight);
@@ -113,8 +113,8 @@ private slots:
         QFETCH(int, row);
         const test::KeyRow &key = test::kKeyRows[static_cast<std::size_t>(row)];
         const auto place = [&](test::Place where) {
-            return where == test::Place::Field ? static_cast<QWidget *>(form_->Edit1)
-                                               : form_->Button1;
+            return where == test::Place::Field ? static_cast<QWidget *>(form_->lengthField())
+                                               : form_->computeButton();
         };
         if (key.from == test::Place::Field)
             QTest::keyClick(form_.get(), Qt::Key_Tab);
@@ -129,81 +129,81 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), qtKey(key.key, key.shift), modifiers);
         QCOMPARE(QApplication::focusWidget(), place(key.to));
         QCOMPARE(activations_, key.clicks);
-        QCOMPARE(form_->Button1->isDefault(), key.to == test::Place::Button);
+        QCOMPARE(form_->computeButton()->isDefault(), key.to == test::Place::Button);
     }
 
     void mouseClickActivatesOnce() {
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::mouseClick(form_->computeButton(), Qt::LeftButton);
         QCOMPARE(activations_, 1);
         // Clicks on labels, the picture and the background do nothing.
-        QTest::mouseClick(form_->Label1, Qt::LeftButton);
-        QTest::mouseClick(form_->Image1, Qt::LeftButton);
+        QTest::mouseClick(form_->heading(), Qt::LeftButton);
+        QTest::mouseClick(form_->photograph(), Qt::LeftButton);
         QTest::mouseClick(form_.get(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(activations_, 1);
-        QCOMPARE(QApplication::focusWidget(), form_->Button1);
+        QCOMPARE(QApplication::focusWidget(), form_->computeButton());
     }
 
     void tabbingIntoTheFieldSelectsAll() {
-        form_->Edit1->setText(QStringLiteral("12.5"));
-        QTest::keyClick(form_->Button1, Qt::Key_Tab);
-        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("12.5"));
+        form_->lengthField()->setText(QStringLiteral("12.5"));
+        QTest::keyClick(form_->computeButton(), Qt::Key_Tab);
+        QCOMPARE(form_->lengthField()->selectedText(), QStringLiteral("12.5"));
         // Typing replaces it.
-        QTest::keyClicks(form_->Edit1, QStringLiteral("20"));
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("20"));
+        QTest::keyClicks(form_->lengthField(), QStringLiteral("20"));
+        QCOMPARE(form_->lengthField()->text(), QStringLiteral("20"));
         // An arrow key from the button selects it too.
-        QTest::keyClick(form_->Edit1, Qt::Key_Tab);
-        QTest::keyClick(form_->Button1, Qt::Key_Left);
-        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("20"));
+        QTest::keyClick(form_->lengthField(), Qt::Key_Tab);
+        QTest::keyClick(form_->computeButton(), Qt::Key_Left);
+        QCOMPARE(form_->lengthField()->selectedText(), QStringLiteral("20"));
     }
 
     void theProgramFocusingTheFieldSelectsItsText() {
         // With the button disabled, the field is the first control that can take the focus.
-        form_->Edit1->setText(QStringLiteral("12.5"));
-        form_->Button1->setEnabled(false);
-        form_->Edit1->clearFocus();
-        form_->Edit1->deselect();
+        form_->lengthField()->setText(QStringLiteral("12.5"));
+        form_->computeButton()->setEnabled(false);
+        form_->lengthField()->clearFocus();
+        form_->lengthField()->deselect();
         form_->focusFirstControl();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Edit1));
-        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("12.5"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->lengthField()));
+        QCOMPARE(form_->lengthField()->selectedText(), QStringLiteral("12.5"));
     }
 
     void ctrlASelectsAllWithOrWithoutShift() {
-        form_->Edit1->setText(QStringLiteral("abc"));
-        QTest::keyClick(form_->Button1, Qt::Key_Tab);
+        form_->lengthField()->setText(QStringLiteral("abc"));
+        QTest::keyClick(form_->computeButton(), Qt::Key_Tab);
         for (const Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::ControlModifier),
                                                  Qt::ControlModifier | Qt::ShiftModifier}) {
-            QTest::keyClick(form_->Edit1, Qt::Key_End);
-            QVERIFY(!form_->Edit1->hasSelectedText());
-            QTest::keyClick(form_->Edit1, Qt::Key_A, held);
-            QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("abc"));
+            QTest::keyClick(form_->lengthField(), Qt::Key_End);
+            QVERIFY(!form_->lengthField()->hasSelectedText());
+            QTest::keyClick(form_->lengthField(), Qt::Key_A, held);
+            QCOMPARE(form_->lengthField()->selectedText(), QStringLiteral("abc"));
         }
         // With Alt it is not ours to answer.
-        QTest::keyClick(form_->Edit1, Qt::Key_End);
-        QTest::keyClick(form_->Edit1, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
-        QVERIFY(!form_->Edit1->hasSelectedText());
+        QTest::keyClick(form_->lengthField(), Qt::Key_End);
+        QTest::keyClick(form_->lengthField(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(!form_->lengthField()->hasSelectedText());
     }
 
     void enterReleasedInTheFieldSelectsAll() {
-        form_->Edit1->setText(QStringLiteral("abc"));
-        QTest::keyClick(form_->Button1, Qt::Key_Tab);
-        QTest::keyClick(form_->Edit1, Qt::Key_End);
-        QVERIFY(!form_->Edit1->hasSelectedText());
-        QTest::keyPress(form_->Edit1, Qt::Key_Return);
-        QVERIFY(!form_->Edit1->hasSelectedText());
-        QTest::keyRelease(form_->Edit1, Qt::Key_Return);
-        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("abc"));
+        form_->lengthField()->setText(QStringLiteral("abc"));
+        QTest::keyClick(form_->computeButton(), Qt::Key_Tab);
+        QTest::keyClick(form_->lengthField(), Qt::Key_End);
+        QVERIFY(!form_->lengthField()->hasSelectedText());
+        QTest::keyPress(form_->lengthField(), Qt::Key_Return);
+        QVERIFY(!form_->lengthField()->hasSelectedText());
+        QTest::keyRelease(form_->lengthField(), Qt::Key_Return);
+        QCOMPARE(form_->lengthField()->selectedText(), QStringLiteral("abc"));
         QCOMPARE(activations_, 0);
     }
 
     void focusingClickSelectsAllOnReleaseLaterClicksPlaceTheCaret() {
-        form_->Edit1->setText(QStringLiteral("100.75"));
-        QTest::mousePress(form_->Edit1, Qt::LeftButton, {}, QPoint(10, 5));
-        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
-        QVERIFY(!form_->Edit1->hasSelectedText());
-        QTest::mouseRelease(form_->Edit1, Qt::LeftButton, {}, QPoint(10, 5));
-        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("100.75"));
-        QTest::mouseClick(form_->Edit1, Qt::LeftButton, {}, QPoint(10, 5));
-        QVERIFY(!form_->Edit1->hasSelectedText());
+        form_->lengthField()->setText(QStringLiteral("100.75"));
+        QTest::mousePress(form_->lengthField(), Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(QApplication::focusWidget(), form_->lengthField());
+        QVERIFY(!form_->lengthField()->hasSelectedText());
+        QTest::mouseRelease(form_->lengthField(), Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(form_->lengthField()->selectedText(), QStringLiteral("100.75"));
+        QTest::mouseClick(form_->lengthField(), Qt::LeftButton, {}, QPoint(10, 5));
+        QVERIFY(!form_->lengthField()->hasSelectedText());
         QCOMPARE(activations_, 0);
     }
 

@@ -4,7 +4,7 @@
 // selects on the click's release, so that a drag can still select a part.
 #pragma once
 
-#include "toolkit/key_rule.h"
+#include "toolkit/rules/key_rule.h"
 
 namespace rose {
 

@@ -4,8 +4,8 @@
 #include "app/tapplication.h"
 #include "tests/support/exercise.h"
 #include "tests/support/paste_rows.h"
-#include "toolkit/field_policy.h"
 #include "toolkit/qt/field_paste.h"
+#include "toolkit/rules/field_policy.h"
 #include "ui/tform1.h"
 
 #include <QAction>
@@ -31,8 +31,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form_));
     }
     void init() {
-        form_->Edit1->clear();
-        form_->Edit1->setFocus();
+        form_->lengthField()->clear();
+        form_->lengthField()->setFocus();
     }
 
     // Every way in over the rows the Win32 program reads too.
@@ -54,37 +54,36 @@ private slots:
         QGuiApplication::clipboard()->setText(pasted);
         const auto ways = pastes();
         for (std::size_t way = 0; way < ways.size(); ++way) {
-            form_->Edit1->setText(before);
+            form_->lengthField()->setText(before);
             if (overAll)
-                form_->Edit1->selectAll();
+                form_->lengthField()->selectAll();
             ways[way]();
-            QVERIFY2(form_->Edit1->text() == after,
+            QVERIFY2(form_->lengthField()->text() == after,
                      qPrintable(QStringLiteral("paste %1 left %2 characters")
                                     .arg(way)
-                                    .arg(form_->Edit1->text().size())));
+                                    .arg(form_->lengthField()->text().size())));
         }
         if (overAll)
             return;
         // A drop at the end of the text counts the same way.
         QMimeData data;
         data.setText(pasted);
-        form_->Edit1->setText(before);
-        const QPointF end(form_->Edit1->width() - 3, form_->Edit1->height() / 2);
+        form_->lengthField()->setText(before);
+        const QPointF end(form_->lengthField()->width() - 3, form_->lengthField()->height() / 2);
         QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        drop_(form_->Edit1, &drop);
-        QVERIFY2(
-            form_->Edit1->text() == after,
-            qPrintable(
-                QStringLiteral("the drop left %1 characters").arg(form_->Edit1->text().size())));
+        drop_(form_->lengthField(), &drop);
+        QVERIFY2(form_->lengthField()->text() == after,
+                 qPrintable(QStringLiteral("the drop left %1 characters")
+                                .arg(form_->lengthField()->text().size())));
     }
 
     void whatIsShownIsWhatIsRead() {
         QGuiApplication::clipboard()->setText(QStringLiteral("12") + QChar(0) +
                                               QStringLiteral("34"));
-        QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(form_->Label4->caption(), QStringLiteral("Strana záhonu ma dĺžku3m."));
+        QTest::keyClick(form_->lengthField(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->lengthField()->text(), QStringLiteral("12"));
+        QTest::mouseClick(form_->computeButton(), Qt::LeftButton);
+        QCOMPARE(form_->resultLine()->caption(), QStringLiteral("Strana záhonu ma dĺžku3m."));
     }
 
     // A paste is one undo step of its own: Ctrl+Z takes back the typing after
@@ -102,23 +101,23 @@ private slots:
         QGuiApplication::clipboard()->setText(QString(pasted, QLatin1Char('X')));
         const auto ways = pastes();
         for (std::size_t way = 0; way < (pasted > 3 ? 1 : ways.size()); ++way) {
-            form_->Edit1->clear();
-            QTest::keyClicks(form_->Edit1, QStringLiteral("abc"));
+            form_->lengthField()->clear();
+            QTest::keyClicks(form_->lengthField(), QStringLiteral("abc"));
             if (selectB)
-                form_->Edit1->setSelection(1, 1);
+                form_->lengthField()->setSelection(1, 1);
             ways[way]();
-            QCOMPARE(form_->Edit1->text().size(), pasted + (selectB ? 2 : 3));
+            QCOMPARE(form_->lengthField()->text().size(), pasted + (selectB ? 2 : 3));
             // Typing after the paste is a step of its own as well.
-            QTest::keyClicks(form_->Edit1, QStringLiteral("de"));
-            QTest::keyClick(form_->Edit1, Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(form_->Edit1->text().size(), pasted + (selectB ? 2 : 3));
-            QTest::keyClick(form_->Edit1, Qt::Key_Z, Qt::ControlModifier);
-            QVERIFY2(form_->Edit1->text() == QStringLiteral("abc"),
+            QTest::keyClicks(form_->lengthField(), QStringLiteral("de"));
+            QTest::keyClick(form_->lengthField(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(form_->lengthField()->text().size(), pasted + (selectB ? 2 : 3));
+            QTest::keyClick(form_->lengthField(), Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(form_->lengthField()->text() == QStringLiteral("abc"),
                      qPrintable(QStringLiteral("paste %1 left %2 characters")
                                     .arg(way)
-                                    .arg(form_->Edit1->text().size())));
-            QTest::keyClick(form_->Edit1, Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(form_->Edit1->text(), QString());
+                                    .arg(form_->lengthField()->text().size())));
+            QTest::keyClick(form_->lengthField(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(form_->lengthField()->text(), QString());
         }
     }
 
@@ -128,7 +127,7 @@ private:
 
     // Ctrl+V, Shift+Insert and the context menu's Paste.
     std::vector<std::function<void()>> pastes() {
-        TEdit *edit = form_->Edit1;
+        TEdit *edit = form_->lengthField();
         return {[edit] { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); },
                 [edit] { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); },
                 [edit] {

@@ -28,13 +28,14 @@ int main(int argc, char **argv) {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    form.Edit1->setText(QStringLiteral("20"));
-    form.Button1->click();
+    form.lengthField()->setText(QStringLiteral("20"));
+    form.computeButton()->click();
     const QImage shown = form.grab().toImage();
     const QRgb ground = shown.pixel(2, 2);
     std::fprintf(out, "{\"labels\":{");
     const char *separator = "";
-    for (const TLabel *label : {form.Label1, form.Label2, form.Label3, form.Label4}) {
+    for (const TLabel *label :
+         {form.heading(), form.fenceSentence(), form.question(), form.resultLine()}) {
         int left = shown.width(), top = shown.height(), right = -1, bottom = -1;
         for (int y = label->y(); y < label->y() + label->height(); ++y)
             for (int x = label->x(); x < label->x() + label->width(); ++x)
@@ -51,8 +52,8 @@ int main(int argc, char **argv) {
     std::fprintf(out, "},\"controls\":{");
     separator = "";
     for (const QWidget *control :
-         {static_cast<QWidget *>(form.Edit1), static_cast<QWidget *>(form.Button1),
-          static_cast<QWidget *>(form.Image1)}) {
+         {static_cast<QWidget *>(form.lengthField()), static_cast<QWidget *>(form.computeButton()),
+          static_cast<QWidget *>(form.photograph())}) {
         const QRect box = control->geometry();
         std::fprintf(out, "%s\"%s\":[%d,%d,%d,%d]", separator, qPrintable(control->objectName()),
                      box.left(), box.top(), box.right(), box.bottom());

@@ -11,7 +11,7 @@
 #include "tests/support/modal_dialog.h"
 #include "toolkit/error_prompt.h"
 #include "toolkit/guarded.h"
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/rules/prompt_shaper.h"
 #include "ui/tform1.h"
 
 #include <QAbstractButton>
@@ -122,21 +122,22 @@ private slots:
     void captions() {
         QFETCH(QString, text);
         QFETCH(QString, number);
-        form_->Edit1->setText(text);
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(form_->Label4->caption(),
+        form_->lengthField()->setText(text);
+        QTest::mouseClick(form_->computeButton(), Qt::LeftButton);
+        QCOMPARE(form_->resultLine()->caption(),
                  QStringLiteral("Strana záhonu ma dĺžku") + number + QStringLiteral("m."));
-        QCOMPARE(form_->Label4->size(), form_->Label4->measuredSize());
+        QCOMPARE(form_->resultLine()->size(), form_->resultLine()->measuredSize());
     }
 
     void badInputShowsTheDialogAndOkKeepsEverything() {
-        form_->Edit1->setText(QStringLiteral("1"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        const QString before = form_->Label4->caption();
-        form_->Edit1->setText(QStringLiteral("abc"));
-        form_->Button1->setFocus();
-        const SeenDialog seen = answerWith(
-            QMessageBox::AcceptRole, [&] { QTest::keyClick(form_->Button1, Qt::Key_Return); });
+        form_->lengthField()->setText(QStringLiteral("1"));
+        QTest::mouseClick(form_->computeButton(), Qt::LeftButton);
+        const QString before = form_->resultLine()->caption();
+        form_->lengthField()->setText(QStringLiteral("abc"));
+        form_->computeButton()->setFocus();
+        const SeenDialog seen = answerWith(QMessageBox::AcceptRole, [&] {
+            QTest::keyClick(form_->computeButton(), Qt::Key_Return);
+        });
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QStringLiteral("error_report_test"));
         QCOMPARE(seen.text,
@@ -148,13 +149,14 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QVERIFY(!seen.formEnabled);
         // Back to the unchanged window, with the focus where it was.
-        QCOMPARE(form_->Label4->caption(), before);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("abc"));
+        QCOMPARE(form_->resultLine()->caption(), before);
+        QCOMPARE(form_->lengthField()->text(), QStringLiteral("abc"));
         QVERIFY(form_->isEnabled());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Button1));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->computeButton()));
         // The same click again gives the same dialog.
-        const SeenDialog again = answerWith(
-            QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
+        const SeenDialog again = answerWith(QMessageBox::AcceptRole, [&] {
+            QTest::mouseClick(form_->computeButton(), Qt::LeftButton);
+        });
         QCOMPARE(again.text, seen.text);
     }
 
@@ -180,18 +182,20 @@ private slots:
     void messages() {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        form_->Edit1->setText(text);
-        const SeenDialog seen = answerWith(
-            QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
+        form_->lengthField()->setText(text);
+        const SeenDialog seen = answerWith(QMessageBox::AcceptRole, [&] {
+            QTest::mouseClick(form_->computeButton(), Qt::LeftButton);
+        });
         QVERIFY(seen.shown);
         QCOMPARE(shownMessage(seen.text).remove(QLatin1Char('\n')), message);
     }
 
     void hugePasteStaysUsable() {
-        form_->Edit1->setText(QString(1 << 20, QLatin1Char('7')));
+        form_->lengthField()->setText(QString(1 << 20, QLatin1Char('7')));
         QSize dialogSize;
         const SeenDialog seen = answerWith(
-            QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
+            QMessageBox::AcceptRole,
+            [&] { QTest::mouseClick(form_->computeButton(), Qt::LeftButton); },
             [&](QMessageBox *box) { dialogSize = box->size(); });
         QVERIFY(seen.shown);
         QVERIFY2(
@@ -209,9 +213,9 @@ private slots:
     }
 
     void logHasTheReportWithAStackTrace() {
-        form_->Edit1->setText(QStringLiteral("log me"));
+        form_->lengthField()->setText(QStringLiteral("log me"));
         answerWith(QMessageBox::AcceptRole,
-                   [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
+                   [&] { QTest::mouseClick(form_->computeButton(), Qt::LeftButton); });
         const QByteArray log = logText();
         const qsizetype at = log.lastIndexOf(
             "TApplication.HandleException \"log me\" is an invalid float\n  Stack trace:\n");
@@ -256,8 +260,8 @@ private slots:
             // OK: Cancel would end this run with exit code 0.
             clickRole(box, QMessageBox::AcceptRole);
         });
-        form_->Edit1->setText(QStringLiteral("x"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        form_->lengthField()->setText(QStringLiteral("x"));
+        QTest::mouseClick(form_->computeButton(), Qt::LeftButton);
         TApplicationTestAccess::errorReport(*Application).OnException = nullptr;
         QVERIFY(!dialog);
         QCOMPARE(seenMessage, std::string("\"x\" is an invalid float"));
@@ -287,7 +291,7 @@ private slots:
     void longAndStrangeTextsFitAndKeepTheProgramsWords() {
         QFETCH(QString, text);
         QFETCH(bool, whole);
-        form_->Edit1->setText(text);
+        form_->lengthField()->setText(text);
         // The screen of the window the dialog belongs to.
         const QScreen *own = form_->screen();
         const QRect screen = own->geometry();
@@ -297,7 +301,8 @@ private slots:
         int labelWidth = 0;
         int lineSpacing = 0;
         const SeenDialog seen = answerWith(
-            QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
+            QMessageBox::AcceptRole,
+            [&] { QTest::mouseClick(form_->computeButton(), Qt::LeftButton); },
             [&](QMessageBox *box) {
                 frame = box->frameGeometry();
                 for (QAbstractButton *button : box->buttons())
@@ -376,10 +381,11 @@ private slots:
     }
     void dialogIsCentredByItsFinalSize() {
         QFETCH(QString, text);
-        form_->Edit1->setText(text);
+        form_->lengthField()->setText(text);
         QRect outer;
         answerWith(
-            QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
+            QMessageBox::AcceptRole,
+            [&] { QTest::mouseClick(form_->computeButton(), Qt::LeftButton); },
             [&](QMessageBox *box) { outer = box->frameGeometry(); });
         // On the screen of the window it belongs to, centred on its free area
         // with its frame and title bar.
@@ -406,11 +412,12 @@ private slots:
         QFETCH(int, layout);
         const QString name = QApplication::style()->name();
         QApplication::setStyle(new DesktopOrder(layout));
-        form_->Edit1->setText(QStringLiteral("x"));
+        form_->lengthField()->setText(QStringLiteral("x"));
         int okX = -1;
         int cancelX = -1;
         answerWith(
-            QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
+            QMessageBox::AcceptRole,
+            [&] { QTest::mouseClick(form_->computeButton(), Qt::LeftButton); },
             [&](QMessageBox *box) {
                 for (QAbstractButton *button : box->buttons())
                     (box->buttonRole(button) == QMessageBox::AcceptRole ? okX : cancelX) =
@@ -426,11 +433,12 @@ private slots:
     // the buttons keep the order a right-to-left desktop gives them: mirrored.
     void rightToLeftDialogReadsRightToLeftThroughout() {
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-        form_->Edit1->setText(QStringLiteral("abc"));
+        form_->lengthField()->setText(QStringLiteral("abc"));
         int okX = -1;
         int cancelX = -1;
         const SeenDialog seen = answerWith(
-            QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
+            QMessageBox::AcceptRole,
+            [&] { QTest::mouseClick(form_->computeButton(), Qt::LeftButton); },
             [&](QMessageBox *box) {
                 for (QAbstractButton *button : box->buttons())
                     (box->buttonRole(button) == QMessageBox::AcceptRole ? okX : cancelX) =
@@ -448,11 +456,12 @@ private slots:
     void dialogBelongsToTheMainWindowAndStaysEnabled() {
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_));
-        form_->Edit1->setText(QStringLiteral("x"));
+        form_->lengthField()->setText(QStringLiteral("x"));
         QWindow *owner = nullptr;
         bool enabled = false;
         answerWith(
-            QMessageBox::AcceptRole, [&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
+            QMessageBox::AcceptRole,
+            [&] { QTest::mouseClick(form_->computeButton(), Qt::LeftButton); },
             [&](QMessageBox *box) {
                 owner = box->windowHandle()->transientParent();
                 enabled = box->isEnabled();
@@ -491,15 +500,15 @@ private slots:
     void focusReturnsToTheFieldAfterOk() {
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_));
-        form_->Edit1->setText(QStringLiteral("12"));
-        form_->Edit1->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Edit1));
+        form_->lengthField()->setText(QStringLiteral("12"));
+        form_->lengthField()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->lengthField()));
         const SeenDialog seen = answerWith(QMessageBox::AcceptRole, [] {
             guarded([] { throw EConvertError("from a handler while the field has the focus"); });
         });
         QVERIFY(seen.shown);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->Edit1));
-        form_->Button1->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form_->lengthField()));
+        form_->computeButton()->setFocus(Qt::TabFocusReason);
     }
 
     void secondErrorWhileTheDialogIsOpenEndsWithZero() {
@@ -591,8 +600,8 @@ class ErrorReportChild : public ErrorReportTest {
 private slots:
     void childSecondError() {
         watch([](QMessageBox *) { guarded([] { throw EConvertError("second"); }); });
-        form_->Edit1->setText(QStringLiteral("first"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        form_->lengthField()->setText(QStringLiteral("first"));
+        QTest::mouseClick(form_->computeButton(), Qt::LeftButton);
         QFAIL("the process should have ended");
     }
 

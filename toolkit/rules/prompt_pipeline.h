@@ -6,9 +6,9 @@
 #pragma once
 
 #include "toolkit/error_prompt.h"
-#include "toolkit/modal_scope.h"
-#include "toolkit/prompt_place.h"
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/rules/modal_scope.h"
+#include "toolkit/rules/prompt_place.h"
+#include "toolkit/rules/prompt_shaper.h"
 
 #include <cstddef>
 #include <functional>

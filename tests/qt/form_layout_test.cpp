@@ -1,9 +1,9 @@
 // The exercise window as laid out: place, size, colours, labels, field, picture.
 #include "core/exceptions.h"
 #include "toolkit/backend_services.h"
-#include "toolkit/bad_picture.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/jpeg_decoder.h"
+#include "toolkit/rules/bad_picture.h"
 #include "ui/tform1.h"
 
 #include <QAccessible>
@@ -88,61 +88,62 @@ private slots:
     // cut would read as another number: the window widens to hold it, kept on
     // the screen, and where the screen is too narrow the line shows its cut.
     void aLongResultWidensTheWindowOrShowsItsCut() {
-        form_->Edit1->setText(QStringLiteral("1e-320"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        form_->lengthField()->setText(QStringLiteral("1e-320"));
+        QTest::mouseClick(form_->computeButton(), Qt::LeftButton);
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         // (Across: a screen lower than the window holds its top part.)
         QVERIFY(form_->frameGeometry().left() >= area.left());
         QVERIFY(form_->frameGeometry().right() <= area.right());
-        QVERIFY2(form_->Label4->geometry().right() + 4 <= form_->width(),
+        QVERIFY2(form_->resultLine()->geometry().right() + 4 <= form_->width(),
                  qPrintable(QStringLiteral("the result ends at %1 in a window %2 wide")
-                                .arg(form_->Label4->geometry().right())
+                                .arg(form_->resultLine()->geometry().right())
                                 .arg(form_->width())));
-        const bool whole = form_->Label4->width() == form_->Label4->measuredSize().width();
+        const bool whole =
+            form_->resultLine()->width() == form_->resultLine()->measuredSize().width();
         QCOMPARE(whole, area.width() >= 1024);
         if (whole)
             QVERIFY(form_->width() > 763);
         else
-            QVERIFY(endsInEllipsis(*form_, *form_->Label4));
+            QVERIFY(endsInEllipsis(*form_, *form_->resultLine()));
         // A short result brings the label back to its own size; the window stays.
         const int widened = form_->width();
-        form_->Edit1->setText(QStringLiteral("12"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(form_->Label4->size(), form_->Label4->measuredSize());
+        form_->lengthField()->setText(QStringLiteral("12"));
+        QTest::mouseClick(form_->computeButton(), Qt::LeftButton);
+        QCOMPARE(form_->resultLine()->size(), form_->resultLine()->measuredSize());
         QCOMPARE(form_->width(), widened);
     }
 
     void controlsStandWhereDesigned() {
-        QCOMPARE(form_->Label1->pos(), QPoint(168, 48));
-        QCOMPARE(form_->Label2->pos(), QPoint(32, 184));
-        QCOMPARE(form_->Label3->pos(), QPoint(216, 240));
-        QCOMPARE(form_->Label4->pos(), QPoint(184, 664));
-        QCOMPARE(form_->Button1->geometry(), QRect(320, 272, 112, 41));
-        QCOMPARE(form_->Image1->geometry(), QRect(88, 320, 592, 328));
-        const int fieldHeight = QFontMetrics(form_->Edit1->font()).height() + 8;
-        QCOMPARE(form_->Edit1->geometry(), QRect(600, 184, 80, fieldHeight));
-        QCOMPARE(form_->Edit1->font(), form_->font());
+        QCOMPARE(form_->heading()->pos(), QPoint(168, 48));
+        QCOMPARE(form_->fenceSentence()->pos(), QPoint(32, 184));
+        QCOMPARE(form_->question()->pos(), QPoint(216, 240));
+        QCOMPARE(form_->resultLine()->pos(), QPoint(184, 664));
+        QCOMPARE(form_->computeButton()->geometry(), QRect(320, 272, 112, 41));
+        QCOMPARE(form_->photograph()->geometry(), QRect(88, 320, 592, 328));
+        const int fieldHeight = QFontMetrics(form_->lengthField()->font()).height() + 8;
+        QCOMPARE(form_->lengthField()->geometry(), QRect(600, 184, 80, fieldHeight));
+        QCOMPARE(form_->lengthField()->font(), form_->font());
     }
 
     void captionsAndInitialState() {
-        QCOMPARE(form_->Label1->caption(), QStringLiteral("ZÁHON RUŽÍ"));
-        QCOMPARE(form_->Label2->caption(),
+        QCOMPARE(form_->heading()->caption(), QStringLiteral("ZÁHON RUŽÍ"));
+        QCOMPARE(form_->fenceSentence()->caption(),
                  QStringLiteral("Na oplotenie  záhonu ruží sme potrebovali spolu             m."));
-        QCOMPARE(form_->Label3->caption(), QStringLiteral("Aka dlhá je strana záhonu?"));
-        QCOMPARE(form_->Button1->text(), QStringLiteral("Výpočet"));
-        QCOMPARE(form_->Label4->caption(), QString());
-        QCOMPARE(form_->Label4->size(), QSize(1, 1));
-        QCOMPARE(form_->Edit1->text(), QString());
-        QCOMPARE(form_->Label1->font().pixelSize(), 64);
-        QCOMPARE(form_->Label2->font().pixelSize(), 21);
-        QCOMPARE(form_->Button1->font().pixelSize(), 21);
+        QCOMPARE(form_->question()->caption(), QStringLiteral("Aka dlhá je strana záhonu?"));
+        QCOMPARE(form_->computeButton()->text(), QStringLiteral("Výpočet"));
+        QCOMPARE(form_->resultLine()->caption(), QString());
+        QCOMPARE(form_->resultLine()->size(), QSize(1, 1));
+        QCOMPARE(form_->lengthField()->text(), QString());
+        QCOMPARE(form_->heading()->font().pixelSize(), 64);
+        QCOMPARE(form_->fenceSentence()->font().pixelSize(), 21);
+        QCOMPARE(form_->computeButton()->font().pixelSize(), 21);
     }
 
     // Assistive technology reads a label by its caption; a name given on
     // purpose stays when the caption changes. (That a new caption is announced
     // is read over the accessibility bus: tests/e2e/accessibility_test.sh.)
     void labelIsNamedByItsCaptionUnlessNamedOnPurpose() {
-        TLabel *result = form_->Label4;
+        TLabel *result = form_->resultLine();
         QAccessibleInterface *read = QAccessible::queryAccessibleInterface(result);
         QVERIFY(read);
         result->SetCaption("5 m");
@@ -153,7 +154,7 @@ private slots:
     }
 
     void labelsFitTheirCaptionPlusOnePixel() {
-        for (TLabel *label : {form_->Label1, form_->Label2, form_->Label3}) {
+        for (TLabel *label : {form_->heading(), form_->fenceSentence(), form_->question()}) {
             const QFontMetrics metrics(label->font());
             const QSize text = metrics.size(Qt::TextShowMnemonic, label->caption());
             QCOMPARE(label->size(), QSize(text.width() + 1, text.height() + 1));
@@ -172,7 +173,7 @@ private slots:
     }
 
     void labelIsMeasuredAgainInANewFont() {
-        TLabel *label = form_->Label3;
+        TLabel *label = form_->question();
         const QSize before = label->size();
         QFont larger = label->font();
         larger.setPixelSize(42);
@@ -182,7 +183,7 @@ private slots:
     }
 
     void resultLabelGrowsAndShrinksFromItsCorner() {
-        TLabel *label = form_->Label4;
+        TLabel *label = form_->resultLine();
         label->SetCaption("Strana záhonu ma dĺžku123456789012345m.");
         const QSize wide = label->size();
         label->SetCaption("Strana záhonu ma dĺžku5m.");
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(shot.pixelColor(5, 5), QColor(255, 0, 255));
         QCOMPARE(shot.pixelColor(750, 700), QColor(255, 0, 255));
         int white = 0;
-        const QRect title = form_->Label1->geometry();
+        const QRect title = form_->heading()->geometry();
         for (int x = title.left(); x <= title.right(); ++x)
             for (int y = title.top(); y <= title.bottom(); ++y)
                 white += shot.pixelColor(x, y) == QColor(255, 255, 255);
@@ -223,15 +224,15 @@ private slots:
     }
 
     void resizingMovesNothing() {
-        const QRect button = form_->Button1->geometry();
-        const QRect image = form_->Image1->geometry();
+        const QRect button = form_->computeButton()->geometry();
+        const QRect image = form_->photograph()->geometry();
         form_->resize(1200, 1000);
         QTest::qWait(10);
-        QCOMPARE(form_->Button1->geometry(), button);
-        QCOMPARE(form_->Image1->geometry(), image);
+        QCOMPARE(form_->computeButton()->geometry(), button);
+        QCOMPARE(form_->photograph()->geometry(), image);
         QCOMPARE(form_->grab().toImage().pixelColor(1100, 900), QColor(255, 0, 255));
         form_->resize(400, 300);
-        QCOMPARE(form_->Image1->geometry(), image);
+        QCOMPARE(form_->photograph()->geometry(), image);
     }
 
     void missingLayoutRecordIsAnError() {
@@ -274,10 +275,10 @@ private slots:
     }
 
     void resultCaptionComesFromTheBoundHandler() {
-        form_->Edit1->setText(QStringLiteral("20"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(form_->Label4->caption(), QStringLiteral("Strana záhonu ma dĺžku5m."));
-        QCOMPARE(form_->Label4->pos(), QPoint(184, 664));
+        form_->lengthField()->setText(QStringLiteral("20"));
+        QTest::mouseClick(form_->computeButton(), Qt::LeftButton);
+        QCOMPARE(form_->resultLine()->caption(), QStringLiteral("Strana záhonu ma dĺžku5m."));
+        QCOMPARE(form_->resultLine()->pos(), QPoint(184, 664));
     }
 
     void nativeControlsKeepThePlatformColours() {
@@ -287,8 +288,8 @@ private slots:
             QPalette::Light,          QPalette::Midlight,   QPalette::Mid,
             QPalette::Dark,           QPalette::Shadow,     QPalette::Highlight,
             QPalette::HighlightedText};
-        for (QWidget *control :
-             {static_cast<QWidget *>(form_->Edit1), static_cast<QWidget *>(form_->Button1)}) {
+        for (QWidget *control : {static_cast<QWidget *>(form_->lengthField()),
+                                 static_cast<QWidget *>(form_->computeButton())}) {
             const QPalette platform = QApplication::palette(control);
             for (const QPalette::ColorRole role : roles)
                 QVERIFY2(control->palette().color(QPalette::Active, role) ==
@@ -305,7 +306,8 @@ private slots:
         const struct {
             TLabel *label;
             int designed;
-        } labels[] = {{form_->Label1, 446}, {form_->Label2, 690}, {form_->Label3, 326}};
+        } labels[] = {
+            {form_->heading(), 446}, {form_->fenceSentence(), 690}, {form_->question(), 326}};
         for (const auto &[label, designed] : labels)
             QVERIFY2(
                 std::abs(label->width() - designed) * 100 <= designed * 5,
@@ -313,31 +315,34 @@ private slots:
                            QStringLiteral(": %1, designed %2").arg(label->width()).arg(designed)));
         // No letter of the sentence lies under the field: its words end left
         // of it, and its "m." stands right of it.
-        const QString caption = form_->Label2->caption();
+        const QString caption = form_->fenceSentence()->caption();
         auto endOf = [&](qsizetype characters) {
-            return form_->Label2->x() +
-                   form_->Label2->fontMetrics().horizontalAdvance(caption.left(characters));
+            return form_->fenceSentence()->x() +
+                   form_->fenceSentence()->fontMetrics().horizontalAdvance(
+                       caption.left(characters));
         };
         const int wordsEnd = endOf(caption.indexOf(QStringLiteral("spolu")) + 5);
-        QVERIFY2(wordsEnd <= form_->Edit1->x(), qPrintable(QString::number(wordsEnd)));
+        QVERIFY2(wordsEnd <= form_->lengthField()->x(), qPrintable(QString::number(wordsEnd)));
         const int mAt = endOf(caption.size() - 2);
-        QVERIFY2(mAt >= form_->Edit1->geometry().right() + 1, qPrintable(QString::number(mAt)));
+        QVERIFY2(mAt >= form_->lengthField()->geometry().right() + 1,
+                 qPrintable(QString::number(mAt)));
     }
 
     void faceSubstituteFollowsTheInstalledFonts() {
         // The button takes the labels' face; the field keeps the form's font.
-        QCOMPARE(form_->Button1->font().family(), form_->Label2->font().family());
-        QCOMPARE(form_->Button1->font().stretch(), form_->Label2->font().stretch());
+        QCOMPARE(form_->computeButton()->font().family(), form_->fenceSentence()->font().family());
+        QCOMPARE(form_->computeButton()->font().stretch(),
+                 form_->fenceSentence()->font().stretch());
         QCOMPARE(backendServices().faceInstalled("DejaVu Sans"), true);
         QCOMPARE(backendServices().faceInstalled("No Such Face"), false);
         if (backendServices().faceInstalled("Bank Gothic Lt AT")) {
-            QCOMPARE(form_->Label2->font().family(), QStringLiteral("Bank Gothic Lt AT"));
-            QCOMPARE(form_->Label2->font().stretch(), int(QFont::AnyStretch));
+            QCOMPARE(form_->fenceSentence()->font().family(), QStringLiteral("Bank Gothic Lt AT"));
+            QCOMPARE(form_->fenceSentence()->font().stretch(), int(QFont::AnyStretch));
         } else {
-            QCOMPARE(form_->Label2->font().family(), QStringLiteral("DejaVu Sans"));
+            QCOMPARE(form_->fenceSentence()->font().family(), QStringLiteral("DejaVu Sans"));
             // The most that keeps "spolu" left of the field (112 % would
             // keep the widths closest to the designed ones).
-            QCOMPARE(form_->Label2->font().stretch(), 111);
+            QCOMPARE(form_->fenceSentence()->font().stretch(), 111);
         }
     }
 

@@ -1,4 +1,4 @@
-#include "toolkit/key_rule.h"
+#include "toolkit/rules/key_rule.h"
 
 namespace rose {
 namespace {

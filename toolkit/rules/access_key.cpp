@@ -1,4 +1,4 @@
-#include "toolkit/access_key.h"
+#include "toolkit/rules/access_key.h"
 
 #include <algorithm>
 

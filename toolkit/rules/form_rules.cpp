@@ -1,4 +1,4 @@
-#include "toolkit/form_rules.h"
+#include "toolkit/rules/form_rules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -28,11 +28,12 @@ private slots:
     }
 
     void controlCharactersInAMessageAreEscaped() {
-        form_->Edit1->setText(QStringLiteral("1\nTApplication.HandleException FORGED\r\v\f\\"));
+        form_->lengthField()->setText(
+            QStringLiteral("1\nTApplication.HandleException FORGED\r\v\f\\"));
         // The error event stands in for the dialog: the log lines come first either way.
         TApplicationTestAccess::errorReport(*Application).OnException = [](TObject *,
                                                                            const Exception &) {};
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::mouseClick(form_->computeButton(), Qt::LeftButton);
         TApplicationTestAccess::errorReport(*Application).OnException = nullptr;
         QFile file(dir_.filePath(QStringLiteral("rose.log")));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,4 +1,4 @@
-#include "toolkit/face_rule.h"
+#include "toolkit/rules/face_rule.h"
 
 #include <algorithm>
 #include <cmath>

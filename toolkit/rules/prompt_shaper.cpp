@@ -1,4 +1,4 @@
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/rules/prompt_shaper.h"
 
 #include "core/log_escape.h"
 

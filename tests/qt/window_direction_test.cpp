@@ -36,9 +36,9 @@ private slots:
         TForm1 *form = nullptr;
         application.CreateForm(form);
         QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(form->Button1->geometry(), QRect(320, 272, 112, 41));
-        QCOMPARE(form->Label1->pos(), QPoint(168, 48));
-        QCOMPARE(form->Edit1->pos(), QPoint(600, 184));
+        QCOMPARE(form->computeButton()->geometry(), QRect(320, 272, 112, 41));
+        QCOMPARE(form->heading()->pos(), QPoint(168, 48));
+        QCOMPARE(form->lengthField()->pos(), QPoint(600, 184));
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
@@ -50,16 +50,18 @@ private slots:
         TForm1 form;
         form.loadLayout();
         for (QWidget *control : std::initializer_list<QWidget *>{
-                 &form, form.Label1, form.Label2, form.Label3, form.Edit1, form.Button1})
+                 &form, form.heading(), form.fenceSentence(), form.question(), form.lengthField(),
+                 form.computeButton()})
             QCOMPARE(control->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(form.Edit1->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
+        QCOMPARE(form.lengthField()->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
                  Qt::AlignRight | Qt::AlignAbsolute);
-        QCOMPARE(form.Button1->geometry(), QRect(320, 272, 112, 41));
+        QCOMPARE(form.computeButton()->geometry(), QRect(320, 272, 112, 41));
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         for (QWidget *control : std::initializer_list<QWidget *>{
-                 &form, form.Label1, form.Label2, form.Label3, form.Edit1, form.Button1})
+                 &form, form.heading(), form.fenceSentence(), form.question(), form.lengthField(),
+                 form.computeButton()})
             QTRY_COMPARE(control->layoutDirection(), Qt::LeftToRight);
-        QCOMPARE(form.Edit1->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
+        QCOMPARE(form.lengthField()->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
                  Qt::AlignLeft | Qt::AlignAbsolute);
     }
 

@@ -1,4 +1,4 @@
-#include "toolkit/path_in_box.h"
+#include "toolkit/rules/path_in_box.h"
 
 #include "core/log_escape.h"
 

@@ -1,6 +1,6 @@
-#include "toolkit/prompt_place.h"
+#include "toolkit/rules/prompt_place.h"
 
-#include "toolkit/prompt_shaper.h"
+#include "toolkit/rules/prompt_shaper.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "toolkit/field_caret.h"
+#include "toolkit/rules/field_caret.h"
 
 #include <algorithm>
 #include <cstdlib>
