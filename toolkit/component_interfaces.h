@@ -68,6 +68,11 @@ public:
     // the focus is elsewhere: a polite live region. Off until set; a backend
     // whose platform has no such thing keeps this default.
     virtual void SetLiveRegion(bool live) { (void)live; }
+    // Has a screen reader read out the caption of a live label now, even when
+    // it is the same as before: the answer to a command the user gave, which
+    // must be heard once each time. A backend whose live region speaks each
+    // new caption on its own keeps this default.
+    virtual void Announce() {}
     virtual std::string Caption() const = 0;
     // Re-measures the label at once; its old and new area are repainted.
     virtual void SetCaption(const std::string &caption) = 0;

@@ -42,6 +42,9 @@ void TForm1::loaded() {
 
 void TForm1::Button1Click(TObject *) {
     resultLine()->SetCaption(sideLengthCaption(lengthField()->Text(), numberFormatSettings()));
+    // Each press answers, the same result again too: a pupil who can't see
+    // the line must hear that the button worked.
+    resultLine()->Announce();
 }
 
 } // namespace rose

@@ -12,10 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <optional>
+#include <pthread.h>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace rose {
@@ -191,10 +194,48 @@ void checkDescriptors() {
                 std::to_string(kDescriptorsNeeded) + " needed\n");
 }
 
+// Address space the process holds now, in bytes: what a limit on it counts.
+std::optional<rlim_t> addressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    if (!(statm >> pages))
+        return std::nullopt;
+    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Ends the start-up with the reason unless the address space left under its
+// limit holds all that the toolkit takes on its way to a working window.
+// Short of it the toolkit fails in ways that give no reason or never end: a
+// crash, an abort, a window it cannot paint, or a wait for ever in its own
+// clean-up of a connection it could not finish.
+void checkAddressSpace() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return;
+    const std::optional<rlim_t> used = addressSpaceInUse();
+    if (!used)
+        return;
+    const rlim_t free = limit.rlim_cur > *used ? limit.rlim_cur - *used : 0;
+    // Each thread takes the default stack size of address space at once.
+    pthread_attr_t defaults{};
+    std::size_t stack = 0;
+    if (pthread_getattr_default_np(&defaults) == 0) {
+        pthread_attr_getstacksize(&defaults, &stack);
+        pthread_attr_destroy(&defaults);
+    }
+    const rlim_t needed = kAddressSpaceWithoutStacks + kThreadsAtMost * static_cast<rlim_t>(stack);
+    if (free >= needed)
+        return;
+    endWithLine(cannotStart() + " too little address space: " + std::to_string(free / 1024) +
+                " KB free under the limit of " + std::to_string(limit.rlim_cur / 1024) + " KB, " +
+                std::to_string(needed / 1024) + " KB needed\n");
+}
+
 } // namespace
 
 DisplayOpening::DisplayOpening() : previous_(qInstallMessageHandler(keepBack)) {
     checkDescriptors();
+    checkAddressSpace();
     previousFilter = QLoggingCategory::installFilter(keepLoaderMessages);
 }
 

@@ -23,6 +23,15 @@ inline constexpr int kNoDisplayExitCode = 1;
 // A few fewer are enough to show the window; these leave room for the rest.
 inline constexpr long kDescriptorsNeeded = 16;
 
+// Address space that must be free under its limit when the toolkit starts:
+// the threads' stacks, and the rest (libraries, heap, the images shared with
+// the X server). Measured with 8 MB stacks under Xvfb: a working window, its
+// error dialog and a result needed 31 MB, three threads (the X event reader,
+// D-Bus, the signal watcher) and 7 MB besides; these leave room for a log
+// thread, one more of the toolkit's, and larger screens.
+inline constexpr unsigned long kAddressSpaceWithoutStacks = 16UL << 20;
+inline constexpr unsigned long kThreadsAtMost = 5;
+
 // Held while the binding is made: the toolkit's messages are kept back, and a
 // fatal one ends the process with the reason. When the binding stands, the
 // messages kept back go out as usual, and until the loop first runs (the main

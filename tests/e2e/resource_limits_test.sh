@@ -79,11 +79,21 @@ works "-n 19"
 works "-S -n 8"
 
 if [ "${1:-}" != no-address-space ]; then
-    # Too little address space: a thread of the toolkit's that can't be
-    # started (it would wait for it for ever); its platform plugin that
-    # can't be loaded (it would give no reason); and enough.
-    ends_with_reason "-v 100000" 'QThread::start: Thread creation error \(.+\)$'
-    ends_with_reason "-v 83000" 'Cannot load library .*libqxcb\.so: \(.*failed to map segment'
+    # Too little address space for the toolkit: short of it, it failed each
+    # way in turn (its platform plugin not loaded, a thread of its own not
+    # started, a wait for ever in its clean-up, an abort, a crash, a window it
+    # could not paint). The program refuses before the toolkit starts, and
+    # says how much it has and how much it needs.
+    short='too little address space: ([0-9]+) KB free under the limit of'
+    for limit in 80000 85000 95000 100000 105000 106000 108000 110000; do
+        ends_with_reason "-v $limit" "$short $limit KB, ([0-9]+) KB needed\$"
+    done
+    # The last refusal says what the program holds and needs: 1 MB less than
+    # that is refused too, and what it asks for is enough for a working window.
+    [[ $(head -n 1 "$E2E_OUT/stderr") =~ $short\ 110000\ KB,\ ([0-9]+)\ KB ]] || fail "no amounts"
+    enough=$((110000 - BASH_REMATCH[1] + BASH_REMATCH[2]))
+    ends_with_reason "-v $((enough - 1000))" "$short $((enough - 1000)) KB"
+    works "-v $enough"
     works "-v 400000"
 else
     echo "a sanitizer build: the rows of address space are left out"

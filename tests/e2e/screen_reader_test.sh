@@ -99,6 +99,15 @@ wait_spoken "Na oplotenie záhonu ruží sme potrebovali spolu" 3
 if [ "$(spoken "Strana záhonu")" != 2 ] || [ "$(spoken "dĺžku3m.")" != 1 ]; then
     fail "after two results Orca spoke: $(grep -F "Strana záhonu" "$speech" | grep -F "SPEECH OUTPUT")"
 fi
+
+# The same input again: the same result is spoken again, once, for this press.
+press_button
+wait_spoken "Strana záhonu ma dĺžku5m." 2
+click_field
+wait_spoken "Na oplotenie záhonu ruží sme potrebovali spolu" 4
+if [ "$(spoken "Strana záhonu")" != 3 ] || [ "$(spoken "dĺžku5m.")" != 2 ]; then
+    fail "after the same result again Orca spoke: $(grep -F "Strana záhonu" "$speech" | grep -F "SPEECH OUTPUT")"
+fi
 grep -F "SPEECH OUTPUT" "$speech" | grep -F "Strana záhonu"
 
 xdotool key alt+F4

@@ -35,13 +35,16 @@ void TLabel::SetCaption(const std::string &text) {
     if (live_) {
         QAccessibleTextUpdateEvent replaced(this, 0, old, caption_);
         QAccessible::updateAccessibility(&replaced);
-        if (!caption_.isEmpty()) {
-            QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&shown);
-        }
     }
     autoSize();
     update();
+}
+
+void TLabel::Announce() {
+    if (live_ && !caption_.isEmpty()) {
+        QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void TLabel::SetLiveRegion(bool live) {

@@ -23,6 +23,8 @@ public:
     // into it, and shows it again as a notification: Orca 43 speaks an unfocused
     // object only when a notification comes up, not for text put into it.
     void SetLiveRegion(bool live) override;
+    // The notification again, whether the caption changed or not.
+    void Announce() override;
     bool liveRegion() const { return live_; }
     // The object whose accessible interface is the live label's notification
     // (accessible_interfaces.cpp); null unless the label is live.
