@@ -4,6 +4,7 @@
 // listens; stops on Ctrl+C or SIGTERM.
 //
 //   node tools/serve-web.mjs DIR [--port N]     (port 0, the default: any free one)
+//                                [--allow-framing]  (the page may stand in another's frame)
 //
 // Only files inside DIR are served (no "..", no symbolic link that leads out
 // of it), "/" is DIR/index.html (and "/a/" is DIR/a/index.html: a site may
@@ -43,7 +44,7 @@ const types = {
 };
 
 function usage(message) {
-    process.stderr.write(`serve-web: ${message}\nusage: node tools/serve-web.mjs DIR [--port N]\n`);
+    process.stderr.write(`serve-web: ${message}\nusage: node tools/serve-web.mjs DIR [--port N] [--allow-framing]\n`);
     process.exit(2);
 }
 
@@ -52,7 +53,10 @@ function parseArguments(args) {
     try {
         parsed = parseArgs({
             args,
-            options: { port: { type: "string", default: "0" } },
+            options: {
+                port: { type: "string", default: "0" },
+                "allow-framing": { type: "boolean", default: false },
+            },
             allowPositionals: true,
         });
     } catch (error) {
@@ -63,7 +67,11 @@ function parseArguments(args) {
         usage(`not a port: ${values.port}`);
     if (positionals.length === 0) usage("the site folder is missing");
     if (positionals.length > 1) usage(`one folder only, not also ${positionals[1]}`);
-    return { dir: positionals[0], port: Number(values.port) };
+    return {
+        dir: positionals[0],
+        port: Number(values.port),
+        allowFraming: values["allow-framing"],
+    };
 }
 
 // The file that URL path PATHNAME names inside ROOT (a real path), or null
@@ -93,7 +101,7 @@ async function fileFor(root, pathname) {
 }
 
 async function answer(root, request, response) {
-    response.setHeader("Content-Security-Policy", contentSecurityPolicy);
+    response.setHeader("Content-Security-Policy", policy);
     response.setHeader("X-Content-Type-Options", "nosniff");
     // The service worker keeps the copies that work offline; the browser's
     // own cache asks each time, so a rebuilt site shows at the next load.
@@ -126,7 +134,14 @@ async function answer(root, request, response) {
     stream.pipe(response);
 }
 
-const { dir, port } = parseArguments(process.argv.slice(2));
+const { dir, port, allowFraming } = parseArguments(process.argv.slice(2));
+// A course page that frames the exercise is a host's choice, tried by the tests.
+const policy = allowFraming
+    ? contentSecurityPolicy
+          .split("; ")
+          .filter((directive) => !directive.startsWith("frame-ancestors "))
+          .join("; ")
+    : contentSecurityPolicy;
 let root;
 try {
     root = await realpath(dir);

@@ -8,13 +8,14 @@ import { fileURLToPath } from "node:url";
 
 const serverScript = join(dirname(fileURLToPath(import.meta.url)), "serve-web.mjs");
 
-// Serves DIR. Resolves once the server has printed its address:
+// Serves DIR (that other pages may frame, with ALLOWFRAMING). Resolves once the server has printed its address:
 //   url, origin      "http://127.0.0.1:PORT/" and its origin
 //   lines            every line the server printed, as it prints them
 //   kill()           ends it at once (for a process that is exiting)
 //   stop()           ends it and waits until it is gone
-export async function startSiteServer(dir, { seconds = 10 } = {}) {
-    const child = spawn(process.execPath, [serverScript, dir, "--port", "0"], {
+export async function startSiteServer(dir, { seconds = 10, allowFraming = false } = {}) {
+    const extra = allowFraming ? ["--allow-framing"] : [];
+    const child = spawn(process.execPath, [serverScript, dir, "--port", "0", ...extra], {
         stdio: ["ignore", "pipe", "inherit"],
     });
     const exited = new Promise((done) => child.once("exit", done));

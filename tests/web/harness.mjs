@@ -23,14 +23,16 @@
 //   t.server                      the site's server ({ url, origin, stop() })
 //   t.args                        the script's ARGS
 //   t.launch({ language })        a fresh browser asking for LANGUAGE first;
-//     .open(url, { init })        a tab there, INIT run before the page's own
-//                                 scripts: { page, requests, badResponses,
+//     .open(url, { init, viewport }) a tab there (VIEWPORT as puppeteer's
+//                                 setViewport takes it), INIT run before the
+//                                 page's own scripts: { page, requests, badResponses,
 //                                 failedRequests, errors }
 //   t.waitForRunning(view)        until the page shows its form
 //   t.waitForState(view, state), t.exitCode(view), t.waitForExit(view)
 //   t.screenshot(view, name)      NAME.png in the screenshot folder
 //   await t.ok(condition, name, detail), await t.equal(actual, expected, name)
-//   t.serve(dir), t.defer(fn)     another server; something to undo at the end
+//   t.serve(dir, options), t.defer(fn)  another server (startSiteServer's
+//                                 options); something to undo at the end
 //
 // When a test fails, each page it opened is saved as failure-N.png.
 //
@@ -175,9 +177,10 @@ class Session {
         this.cleanups.push(fn);
     }
 
-    // A server for DIR (the test's site by default), stopped at the end.
-    async serve(dir = this.siteDir) {
-        const server = await startSiteServer(dir);
+    // A server for DIR (the test's site by default), stopped at the end;
+    // OPTIONS as startSiteServer takes them.
+    async serve(dir = this.siteDir, options = {}) {
+        const server = await startSiteServer(dir, options);
         lastResorts.add(server.kill);
         this.defer(async () => {
             await server.stop();
@@ -229,8 +232,9 @@ class Session {
             // A new tab at URL, its requests and errors recorded from before
             // its first request; INIT runs in each of its documents before
             // their own scripts.
-            open: async (url, { init } = {}) => {
+            open: async (url, { init, viewport } = {}) => {
                 const page = await browser.newPage();
+                if (viewport) await page.setViewport(viewport);
                 if (this.browserName === "chromium")
                     await page.setExtraHTTPHeaders({ "Accept-Language": language });
                 if (init) await page.evaluateOnNewDocument(init);
