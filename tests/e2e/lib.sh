@@ -55,7 +55,8 @@ window_framed() { xprop -id "$(window_id "$1")" _NET_FRAME_EXTENTS | grep -q =; 
 # An X server on a display number that the server itself finds free and locks
 # (-displayfd), so tests started at the same moment never share one; and
 # openbox known to be ready (its --startup command runs once it manages windows).
-# The screen is E2E_SCREEN pixels (WxH), 1920x1080 unless set.
+# The screen is E2E_SCREEN pixels (WxH), 1920x1080 unless set; openbox reads
+# its settings from E2E_OPENBOX_CONFIG where that names a file.
 start_display() {
     local number=$E2E_OUT/display ready=$E2E_OUT/openbox-ready
     rm -f "$number" "$ready"
@@ -65,7 +66,8 @@ start_display() {
     DISPLAY=:$(tr -d '[:space:]' <"$number")
     export DISPLAY
     wait_until 50 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
-    openbox --startup "touch '$ready'" >"$E2E_OUT/openbox.log" 2>&1 &
+    openbox ${E2E_OPENBOX_CONFIG:+--config-file "$E2E_OPENBOX_CONFIG"} --startup "touch '$ready'" \
+        >"$E2E_OUT/openbox.log" 2>&1 &
     WM_PID=$!
     wait_until 100 file_exists "$ready" || fail "openbox did not start"
 }
