@@ -44,7 +44,9 @@ const types = {
 };
 
 function usage(message) {
-    process.stderr.write(`serve-web: ${message}\nusage: node tools/serve-web.mjs DIR [--port N] [--allow-framing]\n`);
+    process.stderr.write(
+        `serve-web: ${message}\nusage: node tools/serve-web.mjs DIR [--port N] [--allow-framing]\n`,
+    );
     process.exit(2);
 }
 

@@ -13,9 +13,9 @@ namespace {
 // QT_SCREEN_SCALE_FACTORS) would scale the window even with the switch off.
 int &withoutDpiScaling(int &argc) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));
-    for (const char *scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                                "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR_ROUNDING_POLICY",
-                                "QT_USE_PHYSICAL_DPI", "QT_DEVICE_PIXEL_RATIO"})
+    for (const char *scaling :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+          "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_DEVICE_PIXEL_RATIO"})
         qunsetenv(scaling);
     return argc;
 }

@@ -6,31 +6,6 @@
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-# Fails unless the window $1 (an id) lies wholly within the rectangle
-# "X Y W H" $2; $3 starts the message.
-check_within() {
-    local x y w h ax ay aw ah
-    read -r x y w h < <(outer_rect "$1")
-    read -r ax ay aw ah <<<"$2"
-    [ "$x" -ge "$ax" ] && [ "$y" -ge "$ay" ] && [ $((x + w)) -le $((ax + aw)) ] &&
-        [ $((y + h)) -le $((ay + ah)) ] ||
-        fail "${3}the window's frame $x,$y ${w}x$h leaves the work area $ax,$ay ${aw}x$ah"
-}
-
-# What the screen shows of the result line: the words read (tesseract) in
-# the part of the window $1 (an id) on the screen, white text on magenta.
-result_read() {
-    local x y w h sw sh
-    read -r x y w h < <(geometry "$1")
-    read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
-    [ $((y + h)) -le "$sh" ] || h=$((sh - y))
-    [ $((x + w)) -le "$sw" ] || w=$((sw - x))
-    screenshot "$E2E_OUT/seen.png"
-    convert "$E2E_OUT/seen.png" -crop "${w}x$h+$x+$y" +repage -fill black -fuzz 30% +opaque white \
-        -negate -resize 200% -bordercolor white -border 20 "$E2E_OUT/seen-ocr.png"
-    tesseract "$E2E_OUT/seen-ocr.png" - --psm 11 2>/dev/null | tr -d '\f'
-}
-
 # After typing 20 and "Výpočet", the result line reads on the screen.
 calculate_and_read() {
     local id=$1 name=$2 words
@@ -45,7 +20,6 @@ calculate_and_read() {
     words=$(result_read "$id" | tr '\n' ' ')
     echo "on $name the screen reads: $words"
 }
-result_shows() { result_read "$1" | grep -q 'Strana.*5m'; }
 
 # 800x600 and a netbook's 1024x600: the window within the screen, its
 # client area scrolled to the result.

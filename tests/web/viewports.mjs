@@ -47,10 +47,7 @@ function layout() {
     const hit = (selector) => {
         const element = document.querySelector(selector);
         const box = element.getBoundingClientRect();
-        const found = document.elementFromPoint(
-            box.left + box.width / 2,
-            box.top + box.height / 2,
-        );
+        const found = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
         return found === element;
     };
     return {

@@ -277,9 +277,8 @@ void TForm::SetClientWidth(int clientWidth) {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const ScreenRect area = freeArea(*screen());
     fitClientArea(area, frame);
-    const ScreenPoint corner =
-        keptOn(area, {x(), y(), width() + frame.left() + frame.right(),
-                      height() + frame.top() + frame.bottom()});
+    const ScreenPoint corner = keptOn(area, {x(), y(), width() + frame.left() + frame.right(),
+                                             height() + frame.top() + frame.bottom()});
     // A top-level widget's position is its frame's.
     move(corner.x, corner.y);
 }

@@ -48,8 +48,8 @@ bool cardinals(xcb_connection_t *connection, xcb_window_t root, std::string_view
 } // namespace
 
 std::optional<QRect> desktopWorkArea() {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    const auto *x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11)
         return std::nullopt;
     xcb_connection_t *connection = x11->connection();
