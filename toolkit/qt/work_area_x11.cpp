@@ -50,7 +50,8 @@ bool cardinals(xcb_connection_t *connection, xcb_window_t root, std::string_view
 std::optional<QRect> desktopWorkArea() {
     const auto *x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    // Another platform (offscreen) may answer for X11 without a connection.
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !x11->connection())
         return std::nullopt;
     xcb_connection_t *connection = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
