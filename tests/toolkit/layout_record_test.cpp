@@ -240,7 +240,8 @@ protected:
 public:
     int clientWidth = 763;
     int widestClient = 1900;
-    ScreenRect view{0, 0, 763, 741};
+    // Everything in sight, unless a test says otherwise.
+    ScreenRect view{0, 0, 10000, 10000};
 
 private:
     std::size_t indexOf(IControl *control) const {
