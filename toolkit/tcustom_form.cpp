@@ -194,6 +194,11 @@ void TCustomForm::labelResized(ILabel &label, const Bounds &bounds) {
         SetClientWidth(hold.clientWidth);
     if (hold.cut)
         label.SetCutWidth(hold.labelWidth);
+    // A caption the program sets is its answer: the user must see it.
+    const InSight sight = Sighted(
+        {bounds.left, bounds.top, hold.cut ? hold.labelWidth : bounds.width, bounds.height});
+    if (const ScrollStep step = scrollToShow(sight.view, sight.target); step != ScrollStep{})
+        ScrollView(step);
 }
 
 void TCustomForm::focusFirstControl() {

@@ -6,6 +6,7 @@
 #include "toolkit/backend_services.h"
 #include "toolkit/component_interfaces.h"
 #include "toolkit/rules/key_rule.h"
+#include "toolkit/rules/window_fit.h"
 
 #include <map>
 #include <optional>
@@ -59,7 +60,8 @@ public:
 
     // A label of the form has sized itself to `bounds` for a new caption:
     // once the window is shown, it widens to hold the label where its screen
-    // allows, and cuts the label plainly where it does not (holdLabel).
+    // allows, and cuts the label plainly where it does not (holdLabel); and
+    // what the user sees moves to show it, unless it shows already.
     void labelResized(ILabel &label, const Bounds &bounds);
 
 protected:
@@ -82,6 +84,16 @@ protected:
     virtual int ClientWidth() const = 0;
     virtual int WidestClientWidth() const = 0;
     virtual void SetClientWidth(int width) = 0;
+    // Where the client area's rectangle `bounds` stands in what the user
+    // sees: `view`, what is in sight, and `target`, that rectangle, in one
+    // system of coordinates of the backend's choosing.
+    struct InSight {
+        ScreenRect view;
+        ScreenRect target;
+    };
+    virtual InSight Sighted(const Bounds &bounds) const = 0;
+    // Moves what is in sight by `step`, in the coordinates Sighted gave.
+    virtual void ScrollView(ScrollStep step) = 0;
 
     // What applying a layout record asks of the backend's window.
     virtual void SetName(const std::string &name) = 0;

@@ -3,7 +3,8 @@
 // browser and for the browser tests. Prints its address as one line once it
 // listens; stops on Ctrl+C or SIGTERM.
 //
-//   node tools/serve-web.mjs DIR [--port N] [--log]   (port 0, the default: any free one)
+//   node tools/serve-web.mjs DIR [--port N] [--log]  (port 0, the default: any free one)
+//                                [--allow-framing]  (the page may stand in another's frame)
 //
 // With --log each request is printed too, after the address: its method,
 // path and status ("GET /roses.jpg 200").
@@ -49,7 +50,7 @@ const types = {
 
 function usage(message) {
     process.stderr.write(
-        `serve-web: ${message}\nusage: node tools/serve-web.mjs DIR [--port N] [--log]\n`,
+        `serve-web: ${message}\nusage: node tools/serve-web.mjs DIR [--port N] [--log] [--allow-framing]\n`,
     );
     process.exit(2);
 }
@@ -62,6 +63,7 @@ function parseArguments(args) {
             options: {
                 port: { type: "string", default: "0" },
                 log: { type: "boolean", default: false },
+                "allow-framing": { type: "boolean", default: false },
             },
             allowPositionals: true,
         });
@@ -73,7 +75,12 @@ function parseArguments(args) {
         usage(`not a port: ${values.port}`);
     if (positionals.length === 0) usage("the site folder is missing");
     if (positionals.length > 1) usage(`one folder only, not also ${positionals[1]}`);
-    return { dir: positionals[0], port: Number(values.port), log: values.log };
+    return {
+        dir: positionals[0],
+        port: Number(values.port),
+        log: values.log,
+        allowFraming: values["allow-framing"],
+    };
 }
 
 // The file that URL path PATHNAME names inside ROOT (a real path), or null
@@ -104,7 +111,7 @@ async function fileFor(root, pathname) {
 }
 
 async function answer(root, request, response) {
-    response.setHeader("Content-Security-Policy", contentSecurityPolicy);
+    response.setHeader("Content-Security-Policy", policy);
     response.setHeader("X-Content-Type-Options", "nosniff");
     // The service worker keeps the copies that work offline; the browser's
     // own cache asks each time, so a rebuilt site shows at the next load.
@@ -147,7 +154,14 @@ async function answer(root, request, response) {
     stream.pipe(response);
 }
 
-const { dir, port, log } = parseArguments(process.argv.slice(2));
+const { dir, port, log, allowFraming } = parseArguments(process.argv.slice(2));
+// A course page that frames the exercise is a host's choice, tried by the tests.
+const policy = allowFraming
+    ? contentSecurityPolicy
+          .split("; ")
+          .filter((directive) => !directive.startsWith("frame-ancestors "))
+          .join("; ")
+    : contentSecurityPolicy;
 let root;
 try {
     root = await realpath(dir);

@@ -8,15 +8,18 @@ import { fileURLToPath } from "node:url";
 
 const serverScript = join(dirname(fileURLToPath(import.meta.url)), "serve-web.mjs");
 
-// Serves DIR (with LOG, printing each request it answers). Resolves once
-// the server has printed its address:
+// Serves DIR (with LOG, printing each request it answers; that other pages may
+// frame it, with ALLOWFRAMING). Resolves once the server has printed its address:
 //   url, origin      "http://127.0.0.1:PORT/" and its origin
 //   lines            every line the server printed, as it prints them (its
 //                    address, then with LOG "GET /path 200" for each request)
 //   kill()           ends it at once (for a process that is exiting)
 //   stop()           ends it and waits until it is gone
-export async function startSiteServer(dir, { seconds = 10, log = false } = {}) {
-    const options = log ? ["--log"] : [];
+export async function startSiteServer(
+    dir,
+    { seconds = 10, log = false, allowFraming = false } = {},
+) {
+    const options = [...(log ? ["--log"] : []), ...(allowFraming ? ["--allow-framing"] : [])];
     const child = spawn(process.execPath, [serverScript, dir, "--port", "0", ...options], {
         stdio: ["ignore", "pipe", "inherit"],
     });

@@ -55,7 +55,8 @@ window_framed() { xprop -id "$(window_id "$1")" _NET_FRAME_EXTENTS | grep -q =; 
 # An X server on a display number that the server itself finds free and locks
 # (-displayfd), so tests started at the same moment never share one; and
 # openbox known to be ready (its --startup command runs once it manages windows).
-# The screen is E2E_SCREEN pixels (WxH), 1920x1080 unless set.
+# The screen is E2E_SCREEN pixels (WxH), 1920x1080 unless set; openbox reads
+# its settings from E2E_OPENBOX_CONFIG where that names a file.
 start_display() {
     local number=$E2E_OUT/display ready=$E2E_OUT/openbox-ready
     rm -f "$number" "$ready"
@@ -65,7 +66,8 @@ start_display() {
     DISPLAY=:$(tr -d '[:space:]' <"$number")
     export DISPLAY
     wait_until 50 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
-    openbox --startup "touch '$ready'" >"$E2E_OUT/openbox.log" 2>&1 &
+    openbox ${E2E_OPENBOX_CONFIG:+--config-file "$E2E_OPENBOX_CONFIG"} --startup "touch '$ready'" \
+        >"$E2E_OUT/openbox.log" 2>&1 &
     WM_PID=$!
     wait_until 100 file_exists "$ready" || fail "openbox did not start"
 }
@@ -292,6 +294,35 @@ result_clear_of_edge() {
     read -r right width < <(result_ink "$1")
     [ "$right" -gt 400 ] && [ $((right + 4)) -le "$width" ]
 }
+
+# Fails unless the window $1 (an id) lies wholly within the rectangle
+# "X Y W H" $2; $3 starts the message.
+check_within() {
+    local x y w h ax ay aw ah
+    read -r x y w h < <(outer_rect "$1")
+    read -r ax ay aw ah <<<"$2"
+    if [ "$x" -lt "$ax" ] || [ "$y" -lt "$ay" ] || [ $((x + w)) -gt $((ax + aw)) ] ||
+        [ $((y + h)) -gt $((ay + ah)) ]; then
+        fail "${3}the window's frame $x,$y ${w}x$h leaves the work area $ax,$ay ${aw}x$ah"
+    fi
+}
+
+# What the screen shows of the result line: the words read (tesseract) in
+# the part of the window $1 (an id) on the screen, white text on magenta.
+result_read() {
+    local x y w h sw sh
+    read -r x y w h < <(geometry "$1")
+    read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
+    [ $((y + h)) -le "$sh" ] || h=$((sh - y))
+    [ $((x + w)) -le "$sw" ] || w=$((sw - x))
+    screenshot "$E2E_OUT/seen.png"
+    convert "$E2E_OUT/seen.png" -crop "${w}x$h+$x+$y" +repage -fill black -fuzz 30% +opaque white \
+        -negate -resize 200% -bordercolor white -border 20 "$E2E_OUT/seen-ocr.png"
+    tesseract "$E2E_OUT/seen-ocr.png" - --psm 11 2>/dev/null | tr -d '\f'
+}
+
+# Whether the result of 20 ("…5m.") reads on the screen in window $1 (an id).
+result_shows() { result_read "$1" | grep -q 'Strana.*5m'; }
 
 # Runs the part $1 of a test split into parts (functions part_NAME), each a
 # test of its own: a long chain of steps in one test ran out of its time on a

@@ -13,7 +13,9 @@
 #include <QFontMetrics>
 #include <QResource>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -31,7 +33,12 @@ class TFormWithoutRecord : public TForm {
 // lies only in the lower half, where a digit's would reach up, and nothing
 // is drawn right of the label.
 static bool endsInEllipsis(QWidget &form, const TLabel &label) {
-    const QRect row(label.x(), label.y(), form.width() - label.x(), label.height());
+    // The row up to the client area's right edge, or to its scroll bar.
+    int right = form.width();
+    for (const QScrollBar *bar : form.findChildren<QScrollBar *>())
+        if (bar->isVisible() && bar->orientation() == Qt::Vertical)
+            right = bar->x();
+    const QRect row(label.x(), label.y(), right - label.x(), label.height());
     const QImage shown = form.grab(row).toImage();
     const QRgb ground = qRgb(255, 0, 255);
     int end = -1;
@@ -66,9 +73,19 @@ private slots:
     }
     void cleanup() { form_.reset(); }
 
+    // The designed client area where the screen holds it; on a shorter
+    // screen as tall as the screen allows, wider by the scroll bar beside the
+    // layout.
     void windowPlaceSizeAndTitle() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Záhon"));
-        QCOMPARE(form_->size(), QSize(763, 741));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        if (area.height() >= 741) {
+            QCOMPARE(form_->size(), QSize(763, 741));
+            return;
+        }
+        QCOMPARE(form_->height(), area.height());
+        QCOMPARE(form_->width(), 763 + form_->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
+                                                                   nullptr, form_.get()));
     }
 
     // The designed place where the window fits there, else moved the least
@@ -78,7 +95,7 @@ private slots:
         const std::map<std::pair<int, int>, QPoint> corners{{{1920, 1080}, {1126, 123}},
                                                             {{1366, 768}, {603, 27}},
                                                             {{1024, 768}, {261, 27}},
-                                                            {{800, 600}, {37, 0}}};
+                                                            {{800, 600}, {23, 0}}};
         const auto corner = corners.find({screen.width(), screen.height()});
         QVERIFY(corner != corners.end());
         QCOMPARE(form_->pos(), corner->second);

@@ -64,6 +64,8 @@ protected:
     int ClientWidth() const override { return 0; }
     int WidestClientWidth() const override { return 0; }
     void SetClientWidth(int) override {}
+    InSight Sighted(const Bounds &) const override { return {}; }
+    void ScrollView(ScrollStep) override {}
     void GiveFocus(IControl *control, FocusCause cause) override {
         focus = control;
         causes.push_back(cause);

@@ -227,10 +227,21 @@ protected:
         clientWidth = width;
         log.push_back("client width " + std::to_string(width));
     }
+    // What is in sight, in the client area's coordinates.
+    InSight Sighted(const Bounds &b) const override {
+        return {view, {b.left, b.top, b.width, b.height}};
+    }
+    void ScrollView(ScrollStep step) override {
+        view.left += step.across;
+        view.top += step.down;
+        log.push_back("scroll " + std::to_string(step.across) + "," + std::to_string(step.down));
+    }
 
 public:
     int clientWidth = 763;
     int widestClient = 1900;
+    // Everything in sight, unless a test says otherwise.
+    ScreenRect view{0, 0, 10000, 10000};
 
 private:
     std::size_t indexOf(IControl *control) const {
@@ -423,6 +434,23 @@ TEST_F(FormFromRecord, ALabelThatOutgrowsTheShownWindowWidensItOrIsCut) {
     form.labelResized(label, {184, 664, 900, 30});
     EXPECT_EQ(form.log, (std::vector<std::string>{"client width " + std::to_string(892),
                                                   "client width 1000", "  cut 808"}));
+}
+
+// A new caption out of sight brings it into sight, the least way; one in
+// sight moves nothing.
+TEST_F(FormFromRecord, ALabelOutOfSightIsBroughtIntoIt) {
+    gResources["forms/TWINDOW"] = kThreeInTabOrder;
+    RecordingForm form("TWindow");
+    form.loadLayout();
+    RecordingForm::Control &label = *form.controls[0];
+    form.ShowAndActivate();
+    form.view = {0, 0, 763, 575};
+    form.log.clear();
+    form.labelResized(label, {184, 664, 300, 25});
+    form.labelResized(label, {184, 664, 200, 25});
+    form.view = {0, 200, 763, 300};
+    form.labelResized(label, {184, 100, 200, 25});
+    EXPECT_EQ(form.log, (std::vector<std::string>{"scroll 0,114", "scroll 0,-100"}));
 }
 
 TEST_F(FormFromRecord, ClosingTheMainFormEndsTheProgramAndAnyOtherOnlyHides) {

@@ -23,15 +23,17 @@
 //   t.server                      the site's server ({ url, origin, stop() })
 //   t.args                        the script's ARGS
 //   t.launch({ language, firefoxPrefs })  a fresh browser asking for LANGUAGE first;
-//     .open(url, { init })        a tab there, INIT run before the page's own
-//                                 scripts: { page, requests, badResponses,
+//     .open(url, { init, viewport }) a tab there (VIEWPORT as puppeteer's
+//                                 setViewport takes it), INIT run before the
+//                                 page's own scripts: { page, requests, badResponses,
 //                                 failedRequests, errors }
 //   t.waitForRunning(view)        until the page shows its form
 //   t.waitForState(view, state), t.exitCode(view), t.waitForExit(view)
 //   t.screenshot(view, name)      NAME.png in the screenshot folder
 //   await t.ok(condition, name, detail), await t.equal(actual, expected, name)
-//   t.serve(dir, { log }), t.defer(fn)  another server (LOG: its lines name
-//                                 each request); something to undo at the end
+//   t.serve(dir, options), t.defer(fn)  another server (startSiteServer's
+//                                 options: LOG, its lines name each request;
+//                                 ALLOWFRAMING); something to undo at the end
 //
 // When a test fails, each page it opened is saved as failure-N.png.
 //
@@ -177,9 +179,9 @@ class Session {
     }
 
     // A server for DIR (the test's site by default), stopped at the end;
-    // with LOG its lines name each request it answered.
-    async serve(dir = this.siteDir, { log = false } = {}) {
-        const server = await startSiteServer(dir, { log });
+    // OPTIONS as startSiteServer takes them.
+    async serve(dir = this.siteDir, options = {}) {
+        const server = await startSiteServer(dir, options);
         lastResorts.add(server.kill);
         this.defer(async () => {
             await server.stop();
@@ -233,8 +235,9 @@ class Session {
             // A new tab at URL, its requests and errors recorded from before
             // its first request; INIT runs in each of its documents before
             // their own scripts.
-            open: async (url, { init } = {}) => {
+            open: async (url, { init, viewport } = {}) => {
                 const page = await browser.newPage();
+                if (viewport) await page.setViewport(viewport);
                 if (this.browserName === "chromium")
                     await page.setExtraHTTPHeaders({ "Accept-Language": language });
                 if (init) await page.evaluateOnNewDocument(init);

@@ -8,6 +8,7 @@
 #include "toolkit/qt/tedit.h"
 #include "toolkit/qt/timage.h"
 #include "toolkit/qt/tlabel.h"
+#include "toolkit/qt/work_area.h"
 #include "toolkit/tscreen.h"
 
 #include <QCloseEvent>
@@ -15,8 +16,13 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QWindow>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -79,14 +85,21 @@ KeyStroke keyStroke(const QKeyEvent &event) {
 
 } // namespace
 
+ScreenRect freeArea(const QScreen &screen) {
+    const QRect available = screen.availableGeometry();
+    const std::optional<QRect> work = desktopWorkArea();
+    const QRect free = work ? available & *work : available;
+    return screenRect(free.isEmpty() ? available : free);
+}
+
 std::vector<ScreenRect> screenAreas() {
     std::vector<ScreenRect> areas;
     const QScreen *primary = QGuiApplication::primaryScreen();
     if (primary)
-        areas.push_back(screenRect(primary->availableGeometry()));
+        areas.push_back(freeArea(*primary));
     for (const QScreen *screen : QGuiApplication::screens()) {
         if (screen != primary)
-            areas.push_back(screenRect(screen->availableGeometry()));
+            areas.push_back(freeArea(*screen));
     }
     return areas;
 }
@@ -109,6 +122,7 @@ std::string TForm::ClassName() const {
 }
 
 void TForm::setDesignedGeometry(QPoint topLeft, QSize clientSize) {
+    layoutSize_ = clientSize;
     resize(clientSize);
     designedCorner_ = topLeft;
     placeDesigned();
@@ -121,11 +135,103 @@ void TForm::placeDesigned() {
     // (none is counted); the first paint places it again with the real one.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     placedFrame_ = frame;
-    const ScreenPoint corner = placeForm(screenAreas(), {designedCorner_->x(), designedCorner_->y(),
-                                                         width() + frame.left() + frame.right(),
-                                                         height() + frame.top() + frame.bottom()});
+    const std::vector<ScreenRect> screens = screenAreas();
+    const auto outer = [&] {
+        return ScreenRect{designedCorner_->x(), designedCorner_->y(),
+                          width() + frame.left() + frame.right(),
+                          height() + frame.top() + frame.bottom()};
+    };
+    if (!screens.empty())
+        fitClientArea(promptScreen(screens, outer()), frame);
+    const ScreenPoint corner = placeForm(screens, outer());
     // A top-level widget's position is its frame's.
     move(corner.x, corner.y);
+}
+
+int TForm::barThickness() const {
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+void TForm::fitClientArea(const ScreenRect &area, const QMargins &frame) {
+    fit_ = fitClient(layoutSize_.width(), layoutSize_.height(),
+                     area.width - frame.left() - frame.right(),
+                     area.height - frame.top() - frame.bottom(), barThickness());
+    resize(fit_.width, fit_.height);
+    arrangeBars();
+}
+
+QSize TForm::seenSize() const {
+    return {width() - (fit_.scrollsDown ? barThickness() : 0),
+            height() - (fit_.scrollsAcross ? barThickness() : 0)};
+}
+
+void TForm::arrangeBars() {
+    const int thickness = barThickness();
+    const QSize seen = seenSize();
+    const auto arrange = [&](QScrollBar *&bar, Qt::Orientation orientation, bool wanted,
+                             const QRect &place, int length, int seenLength) {
+        if (!wanted) {
+            if (bar)
+                bar->hide();
+            return;
+        }
+        if (!bar) {
+            bar = new QScrollBar(orientation, this);
+            // The layout's own controls alone take the focus.
+            bar->setFocusPolicy(Qt::NoFocus);
+            connect(bar, &QScrollBar::valueChanged, this, [this] { scrollToBars(); });
+        }
+        bar->setGeometry(place);
+        bar->setRange(0, std::max(0, length - seenLength));
+        bar->setPageStep(seenLength);
+        bar->setSingleStep(20);
+        bar->raise();
+        bar->show();
+    };
+    arrange(down_, Qt::Vertical, fit_.scrollsDown, {seen.width(), 0, thickness, seen.height()},
+            layoutSize_.height(), seen.height());
+    arrange(across_, Qt::Horizontal, fit_.scrollsAcross,
+            {0, seen.height(), seen.width(), thickness}, layoutSize_.width(), seen.width());
+}
+
+void TForm::scrollToBars() {
+    const QPoint wanted(across_ && across_->isVisible() ? -across_->value() : 0,
+                        down_ && down_->isVisible() ? -down_->value() : 0);
+    const QPoint by = wanted - scrolled_;
+    if (by.isNull())
+        return;
+    scrolled_ = wanted;
+    // Moves every child, the bars too: they go back to their edges.
+    scroll(by.x(), by.y());
+    arrangeBars();
+}
+
+void TForm::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    arrangeBars();
+    scrollToBars();
+}
+
+void TForm::wheelEvent(QWheelEvent *event) {
+    QScrollBar *bar = down_ && down_->isVisible() ? down_ : across_;
+    if (bar && bar->isVisible())
+        QCoreApplication::sendEvent(bar, event);
+    else
+        QWidget::wheelEvent(event);
+}
+
+TCustomForm::InSight TForm::Sighted(const Bounds &bounds) const {
+    // In the client area's pixels: the controls stand where scrolling put them.
+    const QSize seen = seenSize();
+    return {{0, 0, seen.width(), seen.height()},
+            {bounds.left, bounds.top, bounds.width, bounds.height}};
+}
+
+void TForm::ScrollView(ScrollStep step) {
+    if (down_ && down_->isVisible())
+        down_->setValue(down_->value() + step.down);
+    if (across_ && across_->isVisible())
+        across_->setValue(across_->value() + step.across);
 }
 
 void TForm::setColor(const QColor &color) {
@@ -156,21 +262,23 @@ void TForm::SetColor(Rgb color) {
 }
 
 int TForm::ClientWidth() const {
-    return width();
+    // What the controls stand on: the layout, and as much more as is seen.
+    return std::max(seenSize().width(), layoutSize_.width());
 }
 
 int TForm::WidestClientWidth() const {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    return screen()->availableGeometry().width() - frame.left() - frame.right();
+    return freeArea(*screen()).width - frame.left() - frame.right() -
+           (fit_.scrollsDown ? barThickness() : 0);
 }
 
 void TForm::SetClientWidth(int clientWidth) {
-    resize(clientWidth, height());
+    layoutSize_.setWidth(clientWidth);
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect area = screen()->availableGeometry();
-    const ScreenPoint corner = keptOn({area.x(), area.y(), area.width(), area.height()},
-                                      {x(), y(), clientWidth + frame.left() + frame.right(),
-                                       height() + frame.top() + frame.bottom()});
+    const ScreenRect area = freeArea(*screen());
+    fitClientArea(area, frame);
+    const ScreenPoint corner = keptOn(area, {x(), y(), width() + frame.left() + frame.right(),
+                                             height() + frame.top() + frame.bottom()});
     // A top-level widget's position is its frame's.
     move(corner.x, corner.y);
 }

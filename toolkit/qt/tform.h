@@ -5,8 +5,10 @@
 #include "toolkit/tcustom_form.h"
 
 #include "toolkit/rules/prompt_place.h"
+#include "toolkit/rules/window_fit.h"
 
 #include <QColor>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <optional>
@@ -16,6 +18,9 @@ namespace rose {
 
 // The free area of every screen, the primary first.
 std::vector<ScreenRect> screenAreas();
+// The free area of `screen`: its available geometry, within the desktop's
+// work area where the window manager publishes one.
+ScreenRect freeArea(const QScreen &screen);
 
 class TForm : public QWidget, public TCustomForm {
     Q_OBJECT
@@ -46,6 +51,8 @@ protected:
     int ClientWidth() const override;
     int WidestClientWidth() const override;
     void SetClientWidth(int width) override;
+    InSight Sighted(const Bounds &bounds) const override;
+    void ScrollView(ScrollStep step) override;
     // Every key pressed or released in a control of the form goes through
     // the key rule (TCustomForm::handleKey) before the control sees it.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,8 +60,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Sizes the client area for the layout in `area` (a screen's free area,
+    // less the frame `frame`): whole where it fits, else scrolling (fitClient).
+    void fitClientArea(const ScreenRect &area, const QMargins &frame);
+    // Shows, places and ranges the scroll bars the fit asks for.
+    void arrangeBars();
+    // Moves the controls to show the layout from the scroll bars' values on.
+    void scrollToBars();
+    int barThickness() const;
+    // The part of the client area the scroll bars leave.
+    QSize seenSize() const;
     // Positions the window's outer corner at `topLeft` with a client area of
     // `clientSize`, or as near as keeps it on its screen (placeForm).
     void setDesignedGeometry(QPoint topLeft, QSize clientSize);
@@ -66,6 +85,13 @@ private:
     void placeDesigned();
 
     QColor color_;
+    // The layout's size, the client area's where nothing scrolls.
+    QSize layoutSize_;
+    ClientFit fit_;
+    QScrollBar *across_ = nullptr;
+    QScrollBar *down_ = nullptr;
+    // How far the controls stand moved from their places in the layout.
+    QPoint scrolled_;
     std::optional<QPoint> designedCorner_;
     QMargins placedFrame_;
     bool framed_ = false;

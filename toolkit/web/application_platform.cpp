@@ -81,6 +81,10 @@ void dispatch(const Record &record) {
         if (element)
             element->released();
         break;
+    case web::EventKind::Resize:
+        if (element)
+            element->resized();
+        break;
     case web::EventKind::None:
         break;
     }

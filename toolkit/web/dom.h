@@ -50,6 +50,10 @@ int rose_dom_field_width(int element, const char16_t *text, int length);
 void rose_dom_viewport(int *width, int *height);
 // Where the element stands in the viewport.
 void rose_dom_rect(int element, int *left, int *top, int *width, int *height);
+// Draws the element and what it holds at `scale` times their size.
+void rose_dom_set_scale(int element, double scale);
+// Scrolls the page by so many CSS pixels across and down.
+void rose_dom_scroll_by(int across, int down);
 
 // The next queued event into `fields` (web::kEventFields ints, placed as
 // web::EventField says); 0 when none.

@@ -14,6 +14,8 @@ mergeInto(LibraryManager.library, {
         programFocus: null,
         canvas: null,
         prompt: null,
+        // The form's scale in the viewport (rose_dom_set_scale).
+        scale: 1,
 
         add: function (element) {
             RoseDom.elements.push(element);
@@ -164,18 +166,19 @@ mergeInto(LibraryManager.library, {
         fromTextStart: function (input, clientX) {
             const style = getComputedStyle(input);
             const box = input.getBoundingClientRect();
+            // The box and the pointer are in the page's pixels, the text's
+            // measures in the field's own, which the form's scale shrinks.
+            const scale = RoseDom.scale;
             if (style.direction === "rtl") {
                 return (
-                    box.right -
+                    (box.right - clientX) / scale -
                     parseFloat(style.borderRightWidth) -
                     parseFloat(style.paddingRight) -
-                    clientX -
                     input.scrollLeft
                 );
             }
             return (
-                clientX -
-                box.left -
+                (clientX - box.left) / scale -
                 parseFloat(style.borderLeftWidth) -
                 parseFloat(style.paddingLeft) +
                 input.scrollLeft
@@ -231,6 +234,9 @@ mergeInto(LibraryManager.library, {
             element.addEventListener("keydown", RoseDom.onKey, true);
             element.addEventListener("keyup", RoseDom.onKey, true);
             (document.getElementById("rose-screen") || document.body).append(element);
+            window.addEventListener("resize", function () {
+                RoseDom.push(RoseDom.event(RoseProtocol.EventKind.Resize, id, {}));
+            });
             return id;
         }
         if (kind === RoseProtocol.ElementKind.Edit) {
@@ -498,6 +504,18 @@ mergeInto(LibraryManager.library, {
         HEAP32[top >> 2] = Math.round(rect.top);
         HEAP32[width >> 2] = Math.round(rect.width);
         HEAP32[height >> 2] = Math.round(rect.height);
+    },
+
+    rose_dom_set_scale__deps: ["$RoseDom"],
+    rose_dom_set_scale: function (id, scale) {
+        // zoom, not a transform: the text is laid out again at its new size,
+        // so it stays crisp, and the page's layout takes the smaller box.
+        RoseDom.elements[id].style.zoom = scale === 1 ? "" : String(scale);
+        RoseDom.scale = scale;
+    },
+
+    rose_dom_scroll_by: function (across, down) {
+        window.scrollBy({ left: across, top: down, behavior: "instant" });
     },
 
     rose_dom_next_event__deps: ["$RoseDom"],

@@ -26,6 +26,8 @@ public:
     virtual void pressed() {}
     virtual void released() {}
     virtual void clicked() {}
+    // The viewport has changed its size (a form's event).
+    virtual void resized() {}
 
 protected:
     void setName(const std::string &name);

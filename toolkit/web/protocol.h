@@ -19,7 +19,7 @@ enum class ElementKind { Form, Label, Edit, Button, Image };
 
 // What the page queues for the program. None is never queued, so a record
 // left at zero is refused.
-enum class EventKind { None, Key, Click, Focus, Press, Release, Blur };
+enum class EventKind { None, Key, Click, Focus, Press, Release, Blur, Resize };
 
 // The places of an event's fields in its record (rose_dom_next_event); the
 // fields an event's kind does not use are 0.
@@ -104,6 +104,7 @@ template <> struct Protocol<EventKind> {
         ROSE_PROTOCOL_NAME(EventKind, Key),     ROSE_PROTOCOL_NAME(EventKind, Click),
         ROSE_PROTOCOL_NAME(EventKind, Focus),   ROSE_PROTOCOL_NAME(EventKind, Press),
         ROSE_PROTOCOL_NAME(EventKind, Release), ROSE_PROTOCOL_NAME(EventKind, Blur),
+        ROSE_PROTOCOL_NAME(EventKind, Resize),
     };
 };
 

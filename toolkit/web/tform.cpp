@@ -8,6 +8,8 @@
 #include "toolkit/web/timage.h"
 #include "toolkit/web/tlabel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace rose {
@@ -22,6 +24,7 @@ TForm::~TForm() {
 }
 
 void TForm::ShowAndActivate() {
+    fitViewport();
     shown_ = true;
     rose_dom_show(id(), 1);
     windowShown();
@@ -45,6 +48,7 @@ void TForm::SetDesignedPlace(int, int, int clientWidth, int clientHeight) {
     // A page has no screen places: the form stands where the page puts it.
     clientWidth_ = clientWidth;
     clientHeight_ = clientHeight;
+    designedWidth_ = clientWidth;
     rose_dom_set_bounds(id(), 0, 0, clientWidth, clientHeight);
 }
 
@@ -52,12 +56,52 @@ int TForm::WidestClientWidth() const {
     int width = 0;
     int height = 0;
     rose_dom_viewport(&width, &height);
-    return width;
+    // A viewport narrower than the design shows the form scaled down to its
+    // width: the designed width is there to be had.
+    return std::max(width, designedWidth_);
 }
 
 void TForm::SetClientWidth(int width) {
     clientWidth_ = width;
     rose_dom_set_width(id(), width);
+    fitViewport();
+}
+
+void TForm::fitViewport() {
+    int width = 0;
+    int height = 0;
+    rose_dom_viewport(&width, &height);
+    if (const double scale = pageScale(clientWidth_, width); scale != scale_) {
+        scale_ = scale;
+        rose_dom_set_scale(id(), scale);
+    }
+}
+
+TCustomForm::InSight TForm::Sighted(const Bounds &bounds) const {
+    // In the viewport's pixels: the form's client area is drawn scaled there.
+    int width = 0;
+    int height = 0;
+    rose_dom_viewport(&width, &height);
+    int left = 0;
+    int top = 0;
+    int formWidth = 0;
+    int formHeight = 0;
+    rose_dom_rect(id(), &left, &top, &formWidth, &formHeight);
+    const auto at = [&](int origin, int offset) {
+        return origin + static_cast<int>(std::floor(offset * scale_));
+    };
+    const auto past = [&](int origin, int offset) {
+        return origin + static_cast<int>(std::ceil(offset * scale_));
+    };
+    const int targetLeft = at(left, bounds.left);
+    const int targetTop = at(top, bounds.top);
+    return {{0, 0, width, height},
+            {targetLeft, targetTop, past(left, bounds.left + bounds.width) - targetLeft,
+             past(top, bounds.top + bounds.height) - targetTop}};
+}
+
+void TForm::ScrollView(ScrollStep step) {
+    rose_dom_scroll_by(step.across, step.down);
 }
 
 template <typename Control> Control *TForm::adopt(std::unique_ptr<Control> control) {

@@ -38,12 +38,20 @@ protected:
     int ClientWidth() const override { return clientWidth_; }
     int WidestClientWidth() const override;
     void SetClientWidth(int width) override;
+    InSight Sighted(const Bounds &bounds) const override;
+    void ScrollView(ScrollStep step) override;
+    void resized() override { fitViewport(); }
 
 private:
+    // Scales the form to the viewport's width (pageScale).
+    void fitViewport();
+
     template <typename Control> Control *adopt(std::unique_ptr<Control> control);
     std::vector<std::unique_ptr<web::Element>> controls_;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
+    int designedWidth_ = 0;
+    double scale_ = 1.0;
     bool shown_ = false;
 };
 

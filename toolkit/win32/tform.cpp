@@ -94,6 +94,21 @@ LRESULT TForm::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
         paintClientArea();
         return 0;
+    case WM_SIZE:
+        arrangeBars();
+        return 0;
+    case WM_VSCROLL:
+        scrollTo(scrolled_.x, scrolledBy(SB_VERT, LOWORD(wParam), scrolled_.y));
+        return 0;
+    case WM_HSCROLL:
+        scrollTo(scrolledBy(SB_HORZ, LOWORD(wParam), scrolled_.x), scrolled_.y);
+        return 0;
+    case WM_MOUSEWHEEL:
+        if (fit_.scrollsDown) {
+            scrollTo(scrolled_.x, scrolled_.y - GET_WHEEL_DELTA_WPARAM(wParam) * 60 / WHEEL_DELTA);
+            return 0;
+        }
+        break;
     case WM_COMMAND: {
         const auto sender = reinterpret_cast<HWND>(lParam);
         for (TWinControl *control : windowed_) {
@@ -135,6 +150,9 @@ LRESULT TForm::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void TForm::paintClientArea() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(handle_, &ps);
+    // The layout's coordinates, scrolled.
+    SetViewportOrgEx(dc, -scrolled_.x, -scrolled_.y, nullptr);
+    OffsetRect(&ps.rcPaint, scrolled_.x, scrolled_.y);
     for (TObject *component : painted_) {
         RECT bounds{};
         RECT overlap{};
@@ -152,7 +170,91 @@ void TForm::paintClientArea() {
 }
 
 void TForm::invalidate(const RECT &rect) {
-    InvalidateRect(handle_, &rect, TRUE);
+    RECT seen = rect;
+    OffsetRect(&seen, -scrolled_.x, -scrolled_.y);
+    InvalidateRect(handle_, &seen, TRUE);
+}
+
+void TForm::arrangeBars() {
+    RECT client{};
+    GetClientRect(handle_, &client);
+    const auto arrange = [&](int bar, bool wanted, LONG length, LONG seen) {
+        ShowScrollBar(handle_, bar, wanted);
+        if (!wanted)
+            return;
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        info.nMin = 0;
+        info.nMax = std::max(0L, length - 1);
+        info.nPage = static_cast<UINT>(std::max(0L, seen));
+        SetScrollInfo(handle_, bar, &info, TRUE);
+    };
+    arrange(SB_VERT, fit_.scrollsDown, layout_.cy, client.bottom);
+    arrange(SB_HORZ, fit_.scrollsAcross, layout_.cx, client.right);
+    scrollTo(scrolled_.x, scrolled_.y);
+}
+
+int TForm::scrolledBy(int bar, WORD request, int position) const {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(handle_, bar, &info);
+    const int page = static_cast<int>(info.nPage);
+    switch (request) {
+    case SB_LINEUP:
+        return position - 20;
+    case SB_LINEDOWN:
+        return position + 20;
+    case SB_PAGEUP:
+        return position - page;
+    case SB_PAGEDOWN:
+        return position + page;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        return info.nTrackPos;
+    case SB_TOP:
+        return 0;
+    case SB_BOTTOM:
+        return info.nMax;
+    default:
+        return position;
+    }
+}
+
+void TForm::scrollTo(int x, int y) {
+    RECT client{};
+    GetClientRect(handle_, &client);
+    const auto kept = [](bool scrolls, int at, LONG length, LONG seen) {
+        return scrolls ? std::clamp(at, 0, static_cast<int>(std::max(0L, length - seen))) : 0;
+    };
+    const POINT wanted{kept(fit_.scrollsAcross, x, layout_.cx, client.right),
+                       kept(fit_.scrollsDown, y, layout_.cy, client.bottom)};
+    if (wanted.x == scrolled_.x && wanted.y == scrolled_.y)
+        return;
+    const int byX = static_cast<int>(scrolled_.x - wanted.x);
+    const int byY = static_cast<int>(scrolled_.y - wanted.y);
+    scrolled_ = wanted;
+    ScrollWindowEx(handle_, byX, byY, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    if (fit_.scrollsDown)
+        SetScrollPos(handle_, SB_VERT, static_cast<int>(wanted.y), TRUE);
+    if (fit_.scrollsAcross)
+        SetScrollPos(handle_, SB_HORZ, static_cast<int>(wanted.x), TRUE);
+}
+
+TCustomForm::InSight TForm::Sighted(const Bounds &bounds) const {
+    // In the client area's pixels: the layout stands scrolled there.
+    RECT client{};
+    GetClientRect(handle_, &client);
+    return {{0, 0, client.right, client.bottom},
+            {bounds.left - static_cast<int>(scrolled_.x),
+             bounds.top - static_cast<int>(scrolled_.y), bounds.width, bounds.height}};
+}
+
+void TForm::ScrollView(ScrollStep step) {
+    scrollTo(static_cast<int>(scrolled_.x) + step.across,
+             static_cast<int>(scrolled_.y) + step.down);
 }
 
 void TForm::SetCaption(const std::string &caption) {
@@ -168,14 +270,28 @@ void TForm::SetColor(Rgb color) {
 }
 
 void TForm::SetDesignedPlace(int left, int top, int clientWidth, int clientHeight) {
+    layout_ = {clientWidth, clientHeight};
     // The frame and title bar are added outside the client area.
-    RECT outer{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&outer, kFormStyle, FALSE, formExtendedStyle());
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    const ScreenPoint corner = placeForm(screenAreas(), {left, top, width, height});
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, kFormStyle, FALSE, formExtendedStyle());
+    const int frameWidth = frame.right - frame.left;
+    const int frameHeight = frame.bottom - frame.top;
+    const std::vector<ScreenRect> screens = screenAreas();
+    fit_ = {clientWidth, clientHeight, false, false};
+    if (!screens.empty()) {
+        // A screen too short or narrow for the window: as large a client area
+        // as it holds, scrolling. A window's scroll bar takes from its client area.
+        const ScreenRect area = promptScreen(
+            screens, ScreenRect{left, top, clientWidth + frameWidth, clientHeight + frameHeight});
+        fit_ = fitClient(clientWidth, clientHeight, area.width - frameWidth,
+                         area.height - frameHeight, GetSystemMetrics(SM_CXVSCROLL));
+    }
+    const int width = fit_.width + frameWidth;
+    const int height = fit_.height + frameHeight;
+    const ScreenPoint corner = placeForm(screens, {left, top, width, height});
     SetWindowPos(handle_, nullptr, corner.x, corner.y, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    arrangeBars();
 }
 
 int TForm::ClientWidth() const {
@@ -204,6 +320,7 @@ int TForm::WidestClientWidth() const {
 }
 
 void TForm::SetClientWidth(int clientWidth) {
+    layout_.cx = clientWidth;
     RECT outer{};
     GetWindowRect(handle_, &outer);
     const int width = outer.right - outer.left + clientWidth - ClientWidth();

@@ -7,6 +7,7 @@
 #include "toolkit/rules/prompt_place.h"
 #include "toolkit/tcustom_form.h"
 #include "toolkit/win32/fonts.h"
+#include "toolkit/rules/window_fit.h"
 
 #include <windows.h>
 
@@ -62,8 +63,16 @@ protected:
     int ClientWidth() const override;
     int WidestClientWidth() const override;
     void SetClientWidth(int width) override;
+    InSight Sighted(const Bounds &bounds) const override;
+    void ScrollView(ScrollStep step) override;
 
 private:
+    // Shows and ranges the scroll bars the fit asks for (fitClient).
+    void arrangeBars();
+    // Shows the layout from (x, y) on, kept within what there is to see.
+    void scrollTo(int x, int y);
+    // Where a scroll bar's request moves `position` along `bar` (SB_VERT, SB_HORZ).
+    int scrolledBy(int bar, WORD request, int position) const;
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void paintClientArea();
@@ -84,6 +93,11 @@ private:
     std::vector<TObject *> painted_;
     std::vector<TWinControl *> windowed_;
     HWND lastFocus_ = nullptr;
+    // The layout's size, the client area's where nothing scrolls, and how
+    // far the client area is scrolled from its top left.
+    SIZE layout_{};
+    ClientFit fit_;
+    POINT scrolled_{};
     std::optional<FocusCause> focusCause_;
 };
 

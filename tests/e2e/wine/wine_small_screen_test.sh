@@ -29,10 +29,12 @@ for screen in 1920x1080 1366x768 1024x768 800x600; do
     open_window
     id=$(window_id "Záhon")
     read -r x y w h < <(geometry "$id")
-    # Windows keeps a window no taller than the screen and its frame (the
-    # largest size a user could drag it to): on 800x600 the client area is
-    # cut there, and still reaches the screen's bottom.
-    if [ "$w" != 763 ] || { [ "$h" != 741 ] && [ $((y + h)) -lt "${screen#*x}" ]; }; then
+    # A screen too short for the window (800x600) gives it a client area as
+    # tall as the screen allows, with a scroll bar beside the layout
+    # (wine_fit_test.sh).
+    if [ "$h" = 741 ]; then
+        [ "$w" = 763 ] || fail "on $screen: client area ${w}x$h at $x,$y"
+    elif [ "$w" -le 763 ] || [ $((y + h)) -gt "${screen#*x}" ]; then
         fail "on $screen: client area ${w}x$h at $x,$y"
     fi
     echo "on $screen: outer $(outer_rect "$id") (wine's frame on openbox's)"
