@@ -5,9 +5,9 @@
 #pragma once
 
 #include "toolkit/rules/prompt_place.h"
+#include "toolkit/rules/window_fit.h"
 #include "toolkit/tcustom_form.h"
 #include "toolkit/win32/fonts.h"
-#include "toolkit/rules/window_fit.h"
 
 #include <windows.h>
 
