@@ -191,10 +191,8 @@ TEST_F(Accessibility, EachPressIsAnnouncedOnce) {
         const char *input;
         const char *result;
     } presses[] = {
-        {"20", "Strana záhonu ma dĺžku5m."},
-        {"20", "Strana záhonu ma dĺžku5m."},
-        {"36", "Strana záhonu ma dĺžku9m."},
-        {"36", "Strana záhonu ma dĺžku9m."},
+        {"20", "Strana záhonu ma dĺžku5m."}, {"20", "Strana záhonu ma dĺžku5m."},
+        {"36", "Strana záhonu ma dĺžku9m."}, {"36", "Strana záhonu ma dĺžku9m."},
         {"36", "Strana záhonu ma dĺžku9m."},
     };
     int number = 0;
@@ -213,7 +211,8 @@ TEST_F(Accessibility, EachPressIsAnnouncedOnce) {
             }
             return false;
         })) << "the marker was never heard";
-        for (const DWORD event : {kLiveRegionChanged, static_cast<DWORD>(EVENT_OBJECT_NAMECHANGE)}) {
+        for (const DWORD event :
+             {kLiveRegionChanged, static_cast<DWORD>(EVENT_OBJECT_NAMECHANGE)}) {
             int count = 0;
             for (const Heard &h : heard) {
                 if (h.event == event && h.window == form->Handle() && h.object == OBJID_CLIENT)
