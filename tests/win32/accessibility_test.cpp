@@ -1,6 +1,6 @@
 // What a screen reader finds on the form: the field is named by its sentence,
-// and the result line is announced when it changes, read back through the
-// system's accessibility interface.
+// and the result line is announced at each press of the button, read back
+// through the system's accessibility interface.
 #include "form_fixture.h"
 
 #include <oleacc.h>
@@ -171,6 +171,55 @@ TEST_F(Accessibility, TheResultLineIsAnnounced) {
         const Read read = readEventObject(found.window, found.object, found.child);
         EXPECT_EQ(read.name, L"Strana z\u00e1honu ma d\u013a\u017eku5m.");
         EXPECT_EQ(read.role, ROLE_SYSTEM_STATICTEXT);
+    }
+    UnhookWinEvent(hook);
+}
+
+// Each press of "Výpočet" is heard once, the same result again too: a pupil
+// who can't see the line must hear that the button worked. A marker event
+// raised after each press comes behind everything the press raised, so the
+// count is complete when the marker is heard.
+TEST_F(Accessibility, EachPressIsAnnouncedOnce) {
+    constexpr DWORD kLiveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED
+    constexpr LONG kMarker = 0x5a5a;             // an object id of the test's own
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_NAMECHANGE, kLiveRegionChanged, nullptr, onWinEvent,
+                        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    // The field's text before each press: a new result, then the same again.
+    const struct {
+        const char *input;
+        const char *result;
+    } presses[] = {
+        {"20", "Strana záhonu ma dĺžku5m."}, {"20", "Strana záhonu ma dĺžku5m."},
+        {"36", "Strana záhonu ma dĺžku9m."}, {"36", "Strana záhonu ma dĺžku9m."},
+        {"36", "Strana záhonu ma dĺžku9m."},
+    };
+    int number = 0;
+    for (const auto &step : presses) {
+        SCOPED_TRACE(testing::Message() << "press " << ++number << " with " << step.input);
+        form->lengthField()->SetText(step.input);
+        ASSERT_EQ(focus(), form->computeButton()->Handle());
+        heard.clear();
+        press(VK_RETURN);
+        ASSERT_EQ(form->resultLine()->Caption(), step.result);
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, form->Handle(), kMarker, CHILDID_SELF);
+        ASSERT_TRUE(pumpUntil([&] {
+            for (const Heard &h : heard) {
+                if (h.object == kMarker)
+                    return true;
+            }
+            return false;
+        })) << "the marker was never heard";
+        for (const DWORD event :
+             {kLiveRegionChanged, static_cast<DWORD>(EVENT_OBJECT_NAMECHANGE)}) {
+            int count = 0;
+            for (const Heard &h : heard) {
+                if (h.event == event && h.window == form->Handle() && h.object == OBJID_CLIENT)
+                    ++count;
+            }
+            EXPECT_EQ(count, 1) << "event 0x" << std::hex << event;
+        }
     }
     UnhookWinEvent(hook);
 }

@@ -11,6 +11,8 @@ int rose_dom_create(int kind, int form);
 // Takes the element out of the page, with the listeners it set on the document.
 void rose_dom_remove(int element);
 void rose_dom_set_text(int element, const char *text);
+// Has a live region read its text out again, unchanged.
+void rose_dom_announce(int element);
 // The field's text as UTF-8 into `buffer`; returns its whole length in bytes.
 int rose_dom_get_text(int element, char *buffer, int size);
 void rose_dom_set_bounds(int element, int left, int top, int width, int height);

@@ -320,6 +320,15 @@ mergeInto(LibraryManager.library, {
         }
     },
 
+    // The label's line again, the same text in a new box: a live region reads
+    // out what comes into it, and nothing on screen changes.
+    rose_dom_announce__deps: ["$RoseDom"],
+    rose_dom_announce: function (id) {
+        const element = RoseDom.elements[id];
+        const line = element.firstChild;
+        if (line) element.replaceChildren(line.cloneNode(true));
+    },
+
     rose_dom_get_text__deps: ["$RoseDom"],
     rose_dom_get_text: function (id, buffer, size) {
         const value = RoseDom.elements[id].value;

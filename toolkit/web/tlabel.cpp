@@ -21,6 +21,7 @@ void TLabel::SetBounds(const Bounds &bounds) {
 }
 
 void TLabel::SetLiveRegion(bool live) {
+    live_ = live;
     rose_dom_set_attribute(id(), "aria-live", live ? "polite" : nullptr);
 }
 
@@ -29,7 +30,14 @@ void TLabel::SetCaption(const std::string &caption) {
         return;
     caption_ = caption;
     rose_dom_set_text(id(), caption_.c_str());
+    told_ = live_;
     autoSize();
+}
+
+void TLabel::Announce() {
+    if (live_ && !told_)
+        rose_dom_announce(id());
+    told_ = false;
 }
 
 void TLabel::SetFont(const FontRequest &font) {

@@ -17,6 +17,9 @@ public:
     // A live label is a polite live region: a screen reader reads each new
     // caption out while the focus is elsewhere.
     void SetLiveRegion(bool live) override;
+    // A live label's caption is read out again, unless a new caption was
+    // already read out since the last time: once for each command the user gives.
+    void Announce() override;
     std::string Caption() const override { return caption_; }
     void SetCaption(const std::string &caption) override;
     void SetFont(const FontRequest &font) override;
@@ -28,6 +31,9 @@ private:
     std::string caption_;
     FontRequest font_;
     Bounds bounds_;
+    bool live_ = false;
+    // A new caption was read out since the last Announce.
+    bool told_ = false;
 };
 
 } // namespace rose

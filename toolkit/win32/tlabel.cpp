@@ -33,8 +33,16 @@ void TLabel::SetCaption(const std::string &caption) {
     caption_ = caption;
     text_ = platform::utf8ToUtf16(caption);
     autoSize();
-    if (live_)
+    if (live_) {
         announce();
+        told_ = true;
+    }
+}
+
+void TLabel::Announce() {
+    if (live_ && !told_)
+        announce();
+    told_ = false;
 }
 
 void TLabel::announce() const {

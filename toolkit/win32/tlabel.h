@@ -25,6 +25,9 @@ public:
     void SetName(const std::string &name) override { name_ = name; }
     // A live label tells screen readers of each new caption (announcePart).
     void SetLiveRegion(bool live) override { live_ = live; }
+    // A live label's caption is told again, unless a new caption was already
+    // told since the last time: once for each command the user gives.
+    void Announce() override;
     void SetBounds(const Bounds &bounds) override;
     std::string Caption() const override { return caption_; }
     void SetCaption(const std::string &caption) override;
@@ -48,6 +51,8 @@ private:
     std::string caption_;
     std::wstring text_;
     bool live_ = false;
+    // A new caption was told since the last Announce.
+    bool told_ = false;
     std::optional<LabelFont> font_;
     COLORREF color_ = RGB(0, 0, 0);
     int left_ = 0;
