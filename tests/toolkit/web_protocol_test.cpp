@@ -4,16 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace rose::web {
 namespace {
 
-template <typename E> void expectTable(int below, int above) {
+// BELOW and one past the table's largest value are refused.
+template <typename E> void expectTable(int below) {
     const std::string group(Protocol<E>::group);
-    for (const ProtocolName &entry : Protocol<E>::names)
+    int above = below + 1;
+    for (const ProtocolName &entry : Protocol<E>::names) {
         EXPECT_EQ(static_cast<int>(fromPage<E>(entry.value)), entry.value)
             << group << "." << entry.name;
+        above = std::max(above, entry.value + 1);
+    }
     for (int outside : {below, above}) {
         try {
             fromPage<E>(outside);
@@ -26,12 +31,12 @@ template <typename E> void expectTable(int below, int above) {
 }
 
 TEST(WebProtocol, EachTableTakesItsValuesAndRefusesTheRest) {
-    expectTable<KeyName>(-1, static_cast<int>(KeyName::Other) + 1);
-    expectTable<FocusedKind>(-1, 3);
-    expectTable<KeyAction>(-1, 11);
-    expectTable<ElementKind>(-1, 5);
+    expectTable<KeyName>(-1);
+    expectTable<FocusedKind>(-1);
+    expectTable<KeyAction>(-1);
+    expectTable<ElementKind>(-1);
     // A record left at zero is no event.
-    expectTable<EventKind>(static_cast<int>(EventKind::None), 7);
+    expectTable<EventKind>(static_cast<int>(EventKind::None));
 }
 
 } // namespace
