@@ -30,14 +30,14 @@ void TLabel::SetCaption(const std::string &caption) {
         return;
     caption_ = caption;
     rose_dom_set_text(id(), caption_.c_str());
-    told_ = live_;
+    if (live_)
+        teller_.toldByChange();
     autoSize();
 }
 
 void TLabel::Announce() {
-    if (live_ && !told_)
+    if (teller_.mustTell() && live_)
         rose_dom_announce(id());
-    told_ = false;
 }
 
 void TLabel::SetFont(const FontRequest &font) {

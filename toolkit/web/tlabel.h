@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/component_interfaces.h"
+#include "toolkit/rules/repeat_teller.h"
 #include "toolkit/web/element.h"
 
 namespace rose {
@@ -32,8 +33,8 @@ private:
     FontRequest font_;
     Bounds bounds_;
     bool live_ = false;
-    // A new caption was read out since the last Announce.
-    bool told_ = false;
+    // Whether a press is read out again (the same result) or was by its change.
+    RepeatTeller teller_;
 };
 
 } // namespace rose

@@ -35,14 +35,13 @@ void TLabel::SetCaption(const std::string &caption) {
     autoSize();
     if (live_) {
         announce();
-        told_ = true;
+        teller_.toldByChange();
     }
 }
 
 void TLabel::Announce() {
-    if (live_ && !told_)
+    if (teller_.mustTell() && live_)
         announce();
-    told_ = false;
 }
 
 void TLabel::announce() const {

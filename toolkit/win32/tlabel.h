@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolkit/component_interfaces.h"
+#include "toolkit/rules/repeat_teller.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/label_font.h"
 #include "toolkit/win32/named_accessible.h"
@@ -51,8 +52,8 @@ private:
     std::string caption_;
     std::wstring text_;
     bool live_ = false;
-    // A new caption was told since the last Announce.
-    bool told_ = false;
+    // Whether a press is told again (the same result) or was told by its change.
+    RepeatTeller teller_;
     std::optional<LabelFont> font_;
     COLORREF color_ = RGB(0, 0, 0);
     int left_ = 0;
