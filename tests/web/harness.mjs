@@ -150,6 +150,8 @@ class Session {
         // A check failed or the body threw; done: the body ran to its end.
         this.failed = false;
         this.done = false;
+        // Checks made so far, held to the test's plan at its end.
+        this.checks = 0;
         this.cleanups = [];
         this.views = [];
         this.puppeteer = loadPuppeteer();
@@ -158,6 +160,7 @@ class Session {
     // One check: a subtest named NAME that fails, showing DETAIL, unless
     // CONDITION holds.
     ok(condition, name, detail) {
+        this.checks += 1;
         return this.context.test(name, () => {
             if (condition) return;
             this.failed = true;
@@ -355,7 +358,6 @@ export async function runTest({ checks, timeoutSeconds = 150, name }, body) {
         `${name ? `${script} ${name}` : script} in ${browserName}`,
         { timeout: timeoutSeconds * 1000 },
         async (context) => {
-            context.plan(checks);
             const t = new Session(context, {
                 browserName,
                 siteDir: resolve(siteDir),
@@ -367,6 +369,9 @@ export async function runTest({ checks, timeoutSeconds = 150, name }, body) {
             try {
                 t.server = await t.serve();
                 await body(t);
+                // Counted here, not by node:test's plan, which Debian 12's node lacks.
+                if (t.checks !== checks)
+                    throw new Error(`planned ${checks} checks but made ${t.checks}`);
                 t.done = true;
             } catch (error) {
                 t.failed = true;

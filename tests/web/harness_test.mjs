@@ -49,7 +49,7 @@ test("a test whose planned checks all pass passes, and cleans up", async () => {
 
 test("each way of failing fails the test and says why", async () => {
     const cases = {
-        short: /plan expected 3 assertions but received 2/,
+        short: /planned 3 checks but made 2/,
         failing: /not ok 1 - the answer is 42[^]*ok 2 - the check after it/,
         throws: /the page never came/,
         rejects: /a stray rejection/,
